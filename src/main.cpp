@@ -1,0 +1,3 @@
+#include "shell/run_game.h"
+
+int main(int, char**) { return RunGame(); }

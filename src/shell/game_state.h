@@ -1,0 +1,87 @@
+// The game-wide variables shared by the shell, the menus, the world and the save files.
+// Field widths matter: the save slots store them.
+#pragma once
+
+#include <cstdint>
+
+enum StageExit : int32_t {
+  STAGE_EXIT_NONE = 0,        // next stage, or back to the title when Stage is 0
+  STAGE_EXIT_GAME_OVER = 1,   // the death counter ran out
+  STAGE_EXIT_ALL_CLEAR = 2,   // stage 43 was cleared
+  STAGE_EXIT_RESTART_AT = 3,  // start again at a stage chosen by a menu, or after a load
+  STAGE_EXIT_RETRY = 4,       // the same stage again from its snapshot
+};
+
+constexpr int LAST_STAGE = 43;
+constexpr int32_t SCORE_CAP = 99999999;
+constexpr int16_t STAGE_TIME_FRAMES = 18000;  // 5:00 on the stage clock
+constexpr int32_t STAGE_FRAMES_WRAP = 268435455;
+constexpr int WEAPON_COUNT = 8;
+
+// Current weapon, ammunition of the 8 firearms (-1 = not held), their levels 0..2.
+struct WeaponBlock {
+  int16_t current = 0;
+  int16_t ammo[WEAPON_COUNT] = {};
+  int16_t level[WEAPON_COUNT] = {};
+};
+
+// Taken at each stage start; a retry restores it.
+struct StageSnapshot {
+  int32_t score = 0;
+  int32_t totalPlayFrames = 0;
+  int32_t hp = 0;
+  WeaponBlock weapons;
+  int32_t areaDestructionScore = 0;
+  int32_t areaPlayFrames = 0;
+};
+
+// Taken when an area's first stage starts; an area restart restores it.
+struct AreaSnapshot {
+  int32_t score = 0;
+  int32_t totalPlayFrames = 0;
+  int32_t hp = 0;
+  WeaponBlock weapons;
+};
+
+struct GameState {
+  bool running = true;
+  int16_t displayRestart = 0;  // 1 = rebuild asked, 2 = rebuilt, title opens on DISPLAY
+  int16_t Stage = 0;           // 1..43, 0 = no stage
+  int16_t previousStage = 0;   // the stage just cleared normally (enables the autosave)
+  int16_t Difficulty = 1;      // 0 EASY, 1 NORMAL, 2 HARD, 3 INSANE
+  int32_t leaveStage = 0;
+  int32_t exitReason = STAGE_EXIT_NONE;
+  int16_t restartStage = -1;   // the stage a menu chose to start again at
+  int32_t stageFrames = 0;
+  int32_t clearCounter = 0;
+  bool stageCleared = false;
+  int32_t DeathCounter = 0;
+  bool paused = false;
+  int16_t pauseCursor = 0;
+  bool resumeGuard = false;
+  int32_t score = 0;
+  int32_t areaDestructionScore = 0;  // destruction points of this area (AddScore feeds it)
+  int32_t totalPlayFrames = 0;
+  int32_t areaPlayFrames = 0;
+  int32_t hp = 200;
+  int16_t stageTimer = STAGE_TIME_FRAMES;
+  WeaponBlock weapons;
+  StageSnapshot stageSnapshot;
+  AreaSnapshot areaSnapshot;
+  bool KeepAssets = false;
+  bool restoreStageSnapshot = false;
+  bool restoreAreaSnapshot = false;
+  bool continueUsed = false;
+  // High scores [difficulty][rank] and best clear times [difficulty] (frames).
+  int32_t highScores[4][5] = {};
+  int32_t bestTimes[4] = {};
+  // Labels the HUD shows for each difficulty, padded to 6 characters; the fifth is empty.
+  char difficultyLabels[5][8] = {};
+};
+
+extern GameState game;
+
+// The gameplay pseudo-random generator: every run from the title draws the same sequence.
+void SeedRandom15(uint32_t seed);
+int Random15();
+uint32_t Random15State();

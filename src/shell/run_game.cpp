@@ -1,0 +1,3 @@
+#include "shell/run_game.h"
+
+int RunGame() { return 0; }
