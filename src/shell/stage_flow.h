@@ -19,7 +19,7 @@ void AdvanceToNextStage();
 // start (assets kept, snapshot restored).
 void ApplyStageExit(int16_t stageAtStart);
 // The snapshot rules of a stage start: restore the area or stage snapshot when asked, then
-// take fresh snapshots, and clear the restart flags.
+// take fresh snapshots, and clear the restart flags (the player's per-stage reset runs it).
 void ApplyStageStartSnapshots();
 // New game values: score, play times, hit points, weapons and both snapshots.
 void NewGameReset();
