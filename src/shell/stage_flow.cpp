@@ -115,6 +115,9 @@ void ApplyStageStartSnapshots() {
   // The no-continue bonus counts again from an area's start (and from stages 2 and 14,
   // after the scripted openings of areas 1 and 2).
   if (IsAreaFirstStage(game.Stage) || game.Stage == 2 || game.Stage == 14) game.continueUsed = false;
+}
+
+void ClearRestartFlags() {
   game.KeepAssets = false;
   game.restoreStageSnapshot = false;
   game.restoreAreaSnapshot = false;

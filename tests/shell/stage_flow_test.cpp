@@ -100,6 +100,7 @@ TEST_F(StageFlowTest, SnapshotsRestoreAndRetake) {
   ApplyStageStartSnapshots();
   EXPECT_EQ(game.score, 500);
   EXPECT_EQ(game.hp, 120);
+  ClearRestartFlags();
   EXPECT_FALSE(game.restoreStageSnapshot);
 
   game.Stage = 13;  // an area's first stage takes the area snapshot too
