@@ -73,8 +73,6 @@ bool LoadStage(int16_t) { return true; }
 void ResetStagePools() {}
 void ClearPlayerMotion() {}
 void PlaceStageStart() {}
-void ResetStageModes() {}
-void ResetPresentationState() {}
 void ResetLoadedAssetMarks() {}
 void UpdateShake() {}
 

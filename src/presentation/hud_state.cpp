@@ -1,0 +1,13 @@
+#include "presentation/hud_state.h"
+
+#include "shell/stage_hooks.h"
+
+HudState hud;
+
+// A new stage starts with the panel covered and the time-up pulse off.
+void ResetStageModes() {
+  hud.hudBarFade = 255;
+  hud.timeUpPulse = 0;
+}
+
+void ResetPresentationState() { hud.fadeLevel = 0; }
