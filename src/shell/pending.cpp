@@ -44,8 +44,6 @@ bool TitleMenu() {
 }
 
 bool PlayDemo(int16_t, bool) { return game.running; }
-bool AreaResult(int) { return game.running; }
-bool TotalResult() { return game.running; }
 bool Ending() { return game.running; }
 
 bool GameOverMenu(int16_t*) {
