@@ -41,8 +41,15 @@ int BackBufferHeight();  // 480 or 768
 bool PumpMessages();
 // Shows the back buffer and clears it to black.
 void Present();
+// Where the 640x480 picture is shown inside the back buffer (it is squeezed or scaled up
+// on other display settings); the pointer position is mapped back through it.
+void SetPicturePlacement(int x1, int y1, int x2, int y2);
 // Asks the game to end as if the window had been closed (used by test drivers).
 void RequestQuit();
+// Developer drivers (measurements, replays) can watch every present; the game itself never
+// sets one.
+using PresentObserver = std::function<void()>;
+void SetPresentObserver(PresentObserver observer);
 
 void ShowMouseCursor(bool visible);
 void ConfineMouse(bool confined);
@@ -84,6 +91,7 @@ void SetBlend(BlendMode mode, int level);
 void SetBrightness(int r, int g, int b);
 // Bilinear (true) or nearest-neighbour (false) sampling for stretched images.
 void SetSmoothScaling(bool smooth);
+// Fills the whole target, whatever the draw area.
 void FillTarget(uint32_t rgb);
 
 // Draws an image with its top-left corner at (x, y).
