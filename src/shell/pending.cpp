@@ -32,8 +32,6 @@ bool NoticeScreen(const char* title, const char* hint, bool* closed) {
 
 }  // namespace
 
-bool ShowLogo() { return true; }
-
 bool TitleMenu() {
   bool closed = false;
   bool start = NoticeScreen("GRAVEL_TITAN", "ENTER: start at stage 1 on NORMAL    ESCAPE: quit", &closed);
@@ -43,8 +41,6 @@ bool TitleMenu() {
   return true;
 }
 
-bool PlayDemo(int16_t, bool) { return game.running; }
-bool Ending() { return game.running; }
 
 bool GameOverMenu(int16_t*) {
   game.Stage = 0;
