@@ -46,6 +46,10 @@ void Present();
 void SetPicturePlacement(int x1, int y1, int x2, int y2);
 // Asks the game to end as if the window had been closed (used by test drivers).
 void RequestQuit();
+// Developer drivers (measurements, replays) can watch every present; the game itself never
+// sets one.
+using PresentObserver = std::function<void()>;
+void SetPresentObserver(PresentObserver observer);
 
 void ShowMouseCursor(bool visible);
 void ConfineMouse(bool confined);
