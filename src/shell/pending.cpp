@@ -31,8 +31,6 @@ bool NoticeScreen(const char* title, const char* hint, bool* closed) {
 
 }  // namespace
 
-bool ShowLogo() { return true; }
-
 bool TitleMenu() {
   bool closed = false;
   bool start = NoticeScreen("GRAVEL_TITAN", "ENTER: start at stage 1 on NORMAL    ESCAPE: quit", &closed);
@@ -42,8 +40,6 @@ bool TitleMenu() {
   return true;
 }
 
-bool PlayDemo(int16_t, bool) { return game.running; }
-bool Ending() { return game.running; }
 
 bool GameOverMenu(int16_t*) {
   game.Stage = 0;
