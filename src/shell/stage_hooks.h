@@ -44,7 +44,3 @@ void StopMusic();
 void SwitchMusicSlot(int16_t slot);
 extern int16_t StageMusicTrack;
 extern int16_t MusicRestart;
-
-// The shared menu cursor of every menu.
-int16_t MenuCursor(int16_t cursor, int16_t count, int16_t y0, int16_t step, bool hoverSound,
-                   int16_t hitHeight);
