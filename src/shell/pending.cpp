@@ -76,7 +76,6 @@ void PlaceStageStart() {}
 void ResetStageModes() {}
 void ResetPresentationState() {}
 void ResetLoadedAssetMarks() {}
-void UpdateShake() {}
 
 void WorldUpdate() {
   char line[64];
