@@ -67,7 +67,6 @@ void ResetStagePools() {}
 void ClearPlayerMotion() {}
 void PlaceStageStart() {}
 void ResetLoadedAssetMarks() {}
-void UpdateShake() {}
 
 void WorldUpdate() {
   char line[64];
