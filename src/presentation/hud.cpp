@@ -3,14 +3,14 @@
 #include "core/camera.h"
 #include "platform/platform.h"
 #include "player/play_modes.h"
+#include "presentation/asset_catalog.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
-#include "presentation/hud_graphics.h"
 #include "presentation/hud_parts.h"
 #include "presentation/hud_state.h"
+#include "presentation/scene_text.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
-#include "shell/stage_hooks.h"
 
 namespace {
 
@@ -41,24 +41,25 @@ void DrawBossGauge() {
   platform::DrawBox(485, 383, 635, 395, platform::Rgb(47, 47, 71), true);
   int g = hud.bossGauge;
   if (g > 0) platform::DrawBox(485, 383, 485 + g, 395, platform::Rgb(255 - g, 105 + g, 155), true);
-  platform::DrawImage(396, 378, hudGraphics.bossGaugeFrame, true);
-  platform::DrawImage(404, 379, hudGraphics.bossGauge, true);
+  platform::DrawImage(396, 378, commonGraphics.bossGaugeFrame, true);
+  platform::DrawImage(404, 379, commonGraphics.bossGauge, true);
 }
 
 // The message of the stage where the mech is shut in, typed out like a scene.
 void DrawTrappedMessage() {
   if (game.Stage != TRAPPED_STAGE || hud.trappedReveal <= TRAPPED_INACTIVE) return;
   platform::SetBlend(platform::BLEND_ALPHA, 128);
-  platform::DrawImage(0, 0, hudGraphics.messageWindow, true);
+  platform::DrawImage(0, 0, commonGraphics.trappedWindow, true);
   platform::SetBlend(platform::BLEND_NONE, 255);
   if (hud.trappedReveal > 0) {
     int typing = hud.trappedReveal / TEXT_LINE_BYTES;
-    for (int i = 0; i <= typing && i < hudTexts.trappedLineCount && i < TRAPPED_LINES_MAX; ++i) {
+    int lineCount = trappedLength / TEXT_LINE_BYTES;
+    for (int i = 0; i <= typing && i < lineCount && i < TRAPPED_LINES; ++i) {
       int bytes = i < typing ? -1 : hud.trappedReveal % TEXT_LINE_BYTES;
-      DrawTextLine(45, 55 + 20 * i, hudTexts.trappedLines[i], bytes, WHITE);
+      DrawTextLine(45, 55 + 20 * i, trappedLines[i], bytes, WHITE);
     }
   }
-  if (hud.trappedReveal < hudTexts.trappedLength + TEXT_LINE_BYTES) hud.trappedReveal += 2;
+  if (hud.trappedReveal < trappedLength + TEXT_LINE_BYTES) hud.trappedReveal += 2;
 }
 
 void DrawWeaponBanner() {
@@ -75,7 +76,8 @@ void DrawBarCover() {
 
 void DrawMouseCursor() {
   if (!MouseMode) return;
-  platform::DrawImage(MouseX, MouseY, hudGraphics.cursor[(game.stageFrames / 4) % CURSOR_FRAMES], true);
+  // The cursor's picture is centred on the pointer.
+  platform::DrawImageRotated(MouseX, MouseY, 1.0, 0.0, commonGraphics.cursor[(game.stageFrames / 4) % 4], true);
 }
 
 }  // namespace
@@ -99,10 +101,15 @@ void DrawHud() {
   } else if (hud.flashLevel > 0 && hud.alarmShown == 0) {
     Veil(WHITE, hud.flashLevel);
   }
-  DrawAimSight();
+  DrawAimSight(commonGraphics.site);
   DrawSmallText(450, 375, hud.hudCaption, 1);
   DrawWeaponBanner();
-  DrawHudPanel();
+  PanelPictures panel;
+  panel.frame = commonGraphics.waku;
+  panel.glass = commonGraphics.waku1;
+  panel.cursor = commonGraphics.wakuCursor;
+  panel.weaponIcons = commonGraphics.weaponStatus;
+  DrawHudPanel(panel);
   DrawScoreLine();
   DrawBarCover();
   if (!game.paused) return;

@@ -6,7 +6,6 @@
 #include "player/weapon_table.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
-#include "presentation/hud_graphics.h"
 #include "presentation/hud_parts.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
@@ -31,13 +30,13 @@ void DrawBars() {
   platform::DrawBox(11, 432, 11 + hpLength, 440, BarColour(hpLength), true);
 }
 
-void DrawWeaponSlots() {
+void DrawWeaponSlots(const int* icons) {
   for (int k = 0; k < WEAPON_COUNT; ++k) {
     int ammo = game.weapons.ammo[k];
     if (ammo < 0) continue;
     int level = game.weapons.level[k];
     if (level >= 0 && level < WEAPON_LEVELS) {
-      platform::DrawImage(117 + SLOT_STEP * k, 408, hudGraphics.weaponIcons[level * WEAPON_COUNT + k], true);
+      platform::DrawImage(117 + SLOT_STEP * k, 408, icons[level * WEAPON_COUNT + k], true);
     }
     // The handgun never runs dry: it shows no count.
     if (k >= 1) DrawMiniNumber(127 + SLOT_STEP * k, 462, ammo, 3);
@@ -52,11 +51,11 @@ void DrawStageClock() {
   if (seconds < 10) DrawMiniNumber(86, 458, 0, 0);
 }
 
-void DrawWeaponCursor() {
+void DrawWeaponCursor(int picture) {
   int current = game.weapons.current;
   int alpha = int(std::fabs(SinA(32 * (game.stageFrames % 32))) * 64);
   platform::SetBlend(platform::BLEND_ALPHA, alpha);
-  platform::DrawImage(116 + SLOT_STEP * current, 406, hudGraphics.weaponCursor, true);
+  platform::DrawImage(116 + SLOT_STEP * current, 406, picture, true);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -70,14 +69,14 @@ void DrawTimeUpPulse() {
 
 }  // namespace
 
-void DrawHudPanel() {
+void DrawHudPanel(const PanelPictures& pictures) {
   platform::DrawBox(0, 400, 640, 480, PANEL_COLOUR, true);
   DrawBars();
-  platform::DrawImage(0, 400, hudGraphics.panel, true);
-  DrawWeaponSlots();
+  platform::DrawImage(0, 400, pictures.frame, true);
+  DrawWeaponSlots(pictures.weaponIcons);
   DrawStageClock();
-  DrawWeaponCursor();
-  platform::DrawImage(0, 400, hudGraphics.panelGloss, true);
+  DrawWeaponCursor(pictures.cursor);
+  platform::DrawImage(0, 400, pictures.glass, true);
   DrawTimeUpPulse();
 }
 

@@ -9,7 +9,6 @@
 #include "player/weapons.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
-#include "presentation/hud_graphics.h"
 #include "presentation/hud_parts.h"
 #include "presentation/hud_state.h"
 #include "shell/frame_loop.h"
@@ -22,7 +21,7 @@ constexpr const char* LEVEL_SUFFIX[WEAPON_LEVELS] = {" LEVEL1", " LEVEL2", " LEV
 
 }  // namespace
 
-void DrawAimSight() {
+void DrawAimSight(int sight) {
   if (PadMode || player.Aim < 0 || ControlMode != CONTROL_NORMAL || game.DeathCounter != 0 ||
       game.clearCounter != 0 || game.stageFrames <= 1 || game.stageCleared) {
     return;
@@ -34,7 +33,7 @@ void DrawAimSight() {
   double x1 = RotateOffsetX(resumeMouseX, 0, left ? -w.BarrelSide : w.BarrelSide, a);
   int x = int(RotateOffsetX(x1, left ? w.ShoulderAlong : -w.ShoulderAlong, w.ShoulderSide, player.Tilt));
   int y = int(RotateOffsetY(resumeMouseY, 0, left ? w.BarrelSide : -w.BarrelSide, a));
-  platform::DrawImageRotated(x, y, 1.0, AngleToRadians(a), hudGraphics.sight, true);
+  platform::DrawImageRotated(x, y, 1.0, AngleToRadians(a), sight, true);
 }
 
 void DrawWeaponLabel() {

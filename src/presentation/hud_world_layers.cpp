@@ -1,5 +1,6 @@
 // What the overlay draws inside the playing field: the black bars a shaking screen leaves
-// at its edges, and the red band of a pursuing hazard.
+// at its edges, the red band of a pursuing hazard, and the frozen world under the pause
+// menu.
 #include <cmath>
 
 #include "core/angles.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr int32_t CLEAR_BLACKOUT = 160;
 constexpr int16_t VERTICAL_SCROLL = 256;  // scrollAxis of the stages that climb
 constexpr int EDGE_OFFSET = 96;
 constexpr int EDGE_TILE = 320;
@@ -67,4 +69,13 @@ void DrawHazardOverlay() {
     }
     if (hx > -half && hx < half + 640) DrawSprite(hx, WorldToScreenY(200 - camera.ScrollY), body, 256);
   }
+}
+
+void DrawPausedWorld() {
+  if (game.clearCounter <= CLEAR_BLACKOUT) {
+    platform::SetDrawArea(0, 0, 640, 400);
+    DrawFrozenWorld();
+  }
+  DrawShakeBars();
+  DrawHud();
 }

@@ -2,11 +2,11 @@
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
-#include "presentation/hud_graphics.h"
+#include "presentation/asset_catalog.h"
+#include "presentation/scene_text.h"
 #include "presentation/hud_parts.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
-#include "shell/stage_hooks.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ constexpr int PAUSE_FIRST_ROW_Y = 110;
 constexpr int PAUSE_ROW_STEP = 28;
 constexpr int HELP_Y = 300;
 constexpr int HELP_LINE_STEP = 20;
-constexpr int32_t CLEAR_BLACKOUT = 160;
 
 }  // namespace
 
@@ -32,17 +31,8 @@ void DrawPauseOverlay() {
   }
   int help = PauseHelpFile(game.pauseCursor);
   if (help < 0) return;
-  for (int line = 0; line < hudTexts.pauseHelpLines[help]; ++line) {
-    DrawTextLine(PAUSE_X, HELP_Y + HELP_LINE_STEP * line, hudTexts.pauseHelp[help][line], -1,
+  for (int line = 0; line < PAUSE_HELP_LINES; ++line) {
+    DrawTextLine(PAUSE_X, HELP_Y + HELP_LINE_STEP * line, pauseHelp[help][line], -1,
                  platform::Rgb(255, 255, 255));
   }
-}
-
-void DrawPausedWorld() {
-  if (game.clearCounter <= CLEAR_BLACKOUT) {
-    platform::SetDrawArea(0, 0, 640, 400);
-    DrawFrozenWorld();
-  }
-  DrawShakeBars();
-  DrawHud();
 }
