@@ -99,8 +99,6 @@ bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
 void FreeAreaEnemyGraphics() {}
 void FreeBackdropSet() {}
-void LoadCommonGraphics() {}
-void FreeCommonGraphics() {}
 void LoadCommonSounds() {}
 void FreeSounds() {}
 void ClearSoundRequests() {}

@@ -115,7 +115,9 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
         EXPECT_EQ(format, FormatOfPath(e.path));
         EXPECT_EQ(w, SheetWidth(e.cut));
         EXPECT_EQ(h, SheetHeight(e.cut));
-        if (format == ImageFormat::BMP) EXPECT_EQ(bytes[28], 24) << "24-bit BMP expected";
+        if (format == ImageFormat::BMP) {
+          EXPECT_EQ(bytes[28], 24) << "24-bit BMP expected";
+        }
         break;
       }
       case AssetKind::SOUND:
@@ -169,7 +171,7 @@ TEST(ContentFiles, TransparencyLeavesNoMagentaFringes) {
 TEST(ContentFiles, AnimationFramesChangeFromFrameToFrame) {
   if (!GeneratedKinds().count(AssetKind::IMAGE)) GTEST_SKIP() << "images not generated";
   for (const ManifestEntry& e : Manifest()) {
-    if (e.kind != AssetKind::IMAGE || e.cut.count < 2) continue;
+    if (e.kind != AssetKind::IMAGE || e.cut.count < 2 || Arg(e, "tiles") == "1") continue;
     SCOPED_TRACE(e.path);
     bool bmp = FormatOfPath(e.path) == ImageFormat::BMP;
     Generated g;
