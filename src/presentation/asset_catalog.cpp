@@ -14,7 +14,8 @@ int32_t trappedLength = 0;
 namespace {
 
 // Lines of a text table: at most 63 bytes each, up to maxLines, ending at the first empty
-// line. Returns the number of lines read (0 when the file is missing).
+// line; the rest of the table is emptied. Returns the number of lines read (0 when the file
+// is missing).
 int ReadTextTable(const char* path, char (*lines)[TEXT_LINE_BYTES], int maxLines) {
   for (int i = 0; i < maxLines; ++i) lines[i][0] = '\0';
   std::vector<std::string> read;
@@ -28,35 +29,29 @@ int ReadTextTable(const char* path, char (*lines)[TEXT_LINE_BYTES], int maxLines
   return count;
 }
 
-bool LoadTextTables() {
-  bool ok = true;
+void LoadTextTables() {
   for (int i = 0; i < PAUSE_HELP_FILES; ++i) {
     char path[48];
     std::snprintf(path, sizeof path, "data/demo/PauseMenu%d.txt", i + 1);
-    if (ReadTextTable(path, pauseHelp[i], PAUSE_HELP_LINES) == 0) ok = false;
+    ReadTextTable(path, pauseHelp[i], PAUSE_HELP_LINES);
   }
-  int lines = ReadTextTable("data/demo/trapped.txt", trappedLines, TRAPPED_LINES);
-  trappedLength = lines * 64;
-  return ok && lines > 0;
+  trappedLength = ReadTextTable("data/demo/trapped.txt", trappedLines, TRAPPED_LINES) * 64;
 }
 
 }  // namespace
 
-bool LoadCommonGraphics() {
-  bool ok = true;
+void LoadCommonGraphics() {
   for (int i = 0; i < COMMON_GRAPHICS_LOAD_COUNT; ++i) {
     const GraphicsLoad& load = COMMON_GRAPHICS_LOADS[i];
     if (load.count == 1 && load.cols == 1 && load.rows == 1) {
       load.handles[0] = platform::LoadImage(load.path);
-      if (load.handles[0] == 0) ok = false;
-    } else if (!platform::LoadImageFrames(load.path, load.count, load.cols, load.rows, load.width,
-                                          load.height, load.handles)) {
-      ok = false;
+    } else {
+      platform::LoadImageFrames(load.path, load.count, load.cols, load.rows, load.width,
+                                load.height, load.handles);
     }
   }
   ComposeSpriteRows();
-  if (!LoadTextTables()) ok = false;
-  return ok;
+  LoadTextTables();
 }
 
 void FreeCommonGraphics() {

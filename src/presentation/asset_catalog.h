@@ -110,9 +110,9 @@ struct GraphicsLoad {
 extern const GraphicsLoad COMMON_GRAPHICS_LOADS[];
 extern const int COMMON_GRAPHICS_LOAD_COUNT;
 
-// Loads every common graphic and the text tables; false when any file was missing (its
-// handles stay 0 and the game runs without it).
-bool LoadCommonGraphics();
+// Loads every common graphic and the text tables. A missing file leaves its handles 0 and
+// its lines empty; the game runs without it.
+void LoadCommonGraphics();
 void FreeCommonGraphics();
 
 // Fills effectSprites and shotSprites from commonGraphics.

@@ -3,8 +3,12 @@
 // the generator makes the same bytes again.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,24 +51,35 @@ bool StartsWith(const std::vector<uint8_t>& b, size_t at, const char* magic) {
   return b.size() >= at + n && std::memcmp(&b[at], magic, n) == 0;
 }
 
-// Decodes the pixels of a 24-bit BMP as written by the generator (RGBA, rows top down).
-bool DecodeBmp24(const std::vector<uint8_t>& b, Picture* pic) {
-  auto u32 = [&](size_t o) { return uint32_t(b[o]) | b[o + 1] << 8 | b[o + 2] << 16 | uint32_t(b[o + 3]) << 24; };
-  if (b.size() < 54 || b[28] != 24) return false;
-  uint32_t offset = u32(10);
-  pic->width = int(u32(18));
-  pic->height = int(u32(22));
-  size_t row = (size_t(pic->width) * 3 + 3) & ~size_t(3);
-  if (b.size() < offset + row * pic->height) return false;
-  pic->rgba.resize(size_t(pic->width) * pic->height * 4);
-  for (int y = 0; y < pic->height; ++y) {
-    const uint8_t* src = &b[offset + row * (pic->height - 1 - y)];
-    for (int x = 0; x < pic->width; ++x) {
-      uint8_t* p = &pic->rgba[(size_t(y) * pic->width + x) * 4];
-      p[0] = src[x * 3 + 2], p[1] = src[x * 3 + 1], p[2] = src[x * 3], p[3] = 255;
-    }
+// Reads a picture file the way the game does (SDL_image) into RGBA rows.
+bool DecodeWithGameReader(const std::string& path, Picture* pic) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return false;
+  pic->width = rgba->w;
+  pic->height = rgba->h;
+  pic->rgba.resize(size_t(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(&pic->rgba[size_t(y) * rgba->w * 4],
+                static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
   }
+  SDL_FreeSurface(rgba);
   return true;
+}
+
+// The generator's own picture of an entry (what it encoded), made once per test run.
+const Generated& Regenerated(const ManifestEntry& e) {
+  static std::map<std::string, Generated> made;
+  auto it = made.find(e.path);
+  if (it == made.end()) {
+    Generated g;
+    std::string error;
+    EXPECT_TRUE(GenerateEntry(e, GT_SOURCE_DIR, &g, &error)) << e.path << ": " << error;
+    it = made.emplace(e.path, std::move(g)).first;
+  }
+  return it->second;
 }
 
 bool IsKey(const uint8_t* p) { return p[0] == KEY_R && p[1] == KEY_G && p[2] == KEY_B; }
@@ -115,7 +130,9 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
         EXPECT_EQ(format, FormatOfPath(e.path));
         EXPECT_EQ(w, SheetWidth(e.cut));
         EXPECT_EQ(h, SheetHeight(e.cut));
-        if (format == ImageFormat::BMP) EXPECT_EQ(bytes[28], 24) << "24-bit BMP expected";
+        if (format == ImageFormat::BMP) {
+          EXPECT_TRUE(bytes[28] == 8 || bytes[28] == 24) << "8-bit or 24-bit BMP expected";
+        }
         break;
       }
       case AssetKind::SOUND:
@@ -137,30 +154,30 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
   EXPECT_GT(checked, 0);
 }
 
-// BMP sprites are keyed: a pixel is either exactly the key or a colour well away from it.
-// PNGs keep soft edges, but a fully clear pixel carries the key colour and no visible one
-// is tinted toward magenta.
-TEST(ContentFiles, TransparencyLeavesNoMagentaFringes) {
+// Read back as the game reads them, the files hold exactly the generator's pictures. BMP
+// sprites are keyed: a pixel is either exactly the key or a colour well away from it. PNGs
+// keep soft edges, but a fully clear pixel carries the key colour and no visible one is
+// tinted toward magenta.
+TEST(ContentFiles, PicturesReadBackExactlyWithoutMagentaFringes) {
   if (!GeneratedKinds().count(AssetKind::IMAGE)) GTEST_SKIP() << "images not generated";
   for (const ManifestEntry& e : Manifest()) {
     if (e.kind != AssetKind::IMAGE) continue;
     SCOPED_TRACE(e.path);
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(GamePath(e), &bytes));
-    Generated g;
-    std::string error;
-    if (FormatOfPath(e.path) == ImageFormat::BMP) {
-      ASSERT_TRUE(DecodeBmp24(bytes, &g.picture));
-    } else {
-      // The generator's own picture of a PNG is what it encoded.
-      ASSERT_TRUE(GenerateEntry(e, GT_SOURCE_DIR, &g, &error)) << error;
+    Picture read;
+    ASSERT_TRUE(DecodeWithGameReader(GamePath(e), &read)) << IMG_GetError();
+    const Picture& made = Regenerated(e).picture;
+    ASSERT_EQ(read.width, made.width);
+    ASSERT_EQ(read.height, made.height);
+    bool bmp = FormatOfPath(e.path) == ImageFormat::BMP;
+    int differ = 0, fringe = 0, clearNotKey = 0;
+    for (size_t i = 0; i < made.rgba.size(); i += 4) {
+      const uint8_t* m = &made.rgba[i];
+      const uint8_t* r = &read.rgba[i];
+      if (std::memcmp(m, r, bmp ? 3 : 4) != 0) ++differ;
+      if (m[3] == 0 && !IsKey(m)) ++clearNotKey;
+      if (m[3] > 0 && IsFringe(m)) ++fringe;
     }
-    int fringe = 0, clearNotKey = 0;
-    for (size_t i = 0; i < g.picture.rgba.size(); i += 4) {
-      const uint8_t* p = &g.picture.rgba[i];
-      if (p[3] == 0 && !IsKey(p)) ++clearNotKey;
-      if (p[3] > 0 && IsFringe(p)) ++fringe;
-    }
+    EXPECT_EQ(differ, 0) << "pixels read back differently";
     EXPECT_EQ(fringe, 0);
     EXPECT_EQ(clearNotKey, 0);
   }
@@ -169,15 +186,13 @@ TEST(ContentFiles, TransparencyLeavesNoMagentaFringes) {
 TEST(ContentFiles, AnimationFramesChangeFromFrameToFrame) {
   if (!GeneratedKinds().count(AssetKind::IMAGE)) GTEST_SKIP() << "images not generated";
   for (const ManifestEntry& e : Manifest()) {
-    if (e.kind != AssetKind::IMAGE || e.cut.count < 2) continue;
+    if (e.kind != AssetKind::IMAGE || e.cut.count < 2 || Arg(e, "tiles") == "1") continue;
     SCOPED_TRACE(e.path);
     bool bmp = FormatOfPath(e.path) == ImageFormat::BMP;
-    Generated g;
-    std::string error;
-    ASSERT_TRUE(GenerateEntry(e, GT_SOURCE_DIR, &g, &error)) << error;
+    const Picture& pic = Regenerated(e).picture;
     for (int f = 1; f < e.cut.count; ++f) {
-      if (FrameEmpty(g.picture, e.cut, f, bmp)) continue;  // free tiles and unused glyphs
-      EXPECT_FALSE(FramesEqual(g.picture, e.cut, f - 1, f)) << "frame " << f << " repeats " << f - 1;
+      if (FrameEmpty(pic, e.cut, f, bmp)) continue;  // unused glyphs
+      EXPECT_FALSE(FramesEqual(pic, e.cut, f - 1, f)) << "frame " << f << " repeats " << f - 1;
     }
   }
 }
@@ -194,9 +209,9 @@ TEST(ContentFiles, GeneratingAgainGivesIdenticalBytes) {
     if (SheetWidth(e.cut) * SheetHeight(e.cut) > 600 * 600) continue;
     recipes.insert(e.recipe);
     SCOPED_TRACE(e.path);
-    Generated first, second;
+    const Generated& first = Regenerated(e);
+    Generated second;
     std::string error;
-    ASSERT_TRUE(GenerateEntry(e, GT_SOURCE_DIR, &first, &error)) << error;
     ASSERT_TRUE(GenerateEntry(e, GT_SOURCE_DIR, &second, &error)) << error;
     std::vector<uint8_t> built;
     ASSERT_TRUE(ReadWholeFile(GamePath(e), &built));

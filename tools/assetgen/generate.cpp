@@ -36,6 +36,7 @@ bool GenerateImage(const ManifestEntry& e, Generated* out, std::string* error) {
   cairo_surface_destroy(surface);
   out->isPicture = true;
   if (format == ImageFormat::BMP) {
+    QuantizeForPalette(&out->picture);
     out->bytes = EncodeBmp(out->picture);
     return true;
   }

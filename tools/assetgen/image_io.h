@@ -30,6 +30,13 @@ ImageFormat FormatOfPath(const std::string& path);
 // pixels carry the key colour. Pure magenta inside a sprite is nudged off the key.
 Picture Flatten(cairo_surface_t* surface, ImageFormat format);
 
+// Reduces a keyed picture to at most 255 colours besides the key (median cut, then error
+// diffusion that never crosses into the key), so it can be stored with a palette. A
+// picture with few enough colours is left exactly as it is.
+void QuantizeForPalette(Picture* picture);
+
+// A BMP of the picture: 8-bit with a palette (run-length encoded when that is smaller) when
+// it has at most 256 colours, else 24-bit.
 std::vector<uint8_t> EncodeBmp(const Picture& picture);
 bool EncodePng(const Picture& picture, std::vector<uint8_t>* bytes, std::string* error);
 

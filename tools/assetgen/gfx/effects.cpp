@@ -111,9 +111,9 @@ void DrawDebrisBlast(cairo_t* cr, const ManifestEntry& e) {
   EachFrameAt(cr, e, [&](cairo_surface_t* s, int i, int fx, int fy) {
     double t = i / double(e.cut.count - 1);
     Cloud c{w / 2, w / 2 + t * w * 0.04, w * 0.46 * (0.35 + 0.65 * (1 - std::pow(1 - t, 2)))};
-    c.heat = 1.0 - t * 0.95;
-    c.smoke = 0.15 + t * 0.8;
-    c.smokeColor = Hex(0x4E463E);
+    c.heat = 1.05 - t * 1.0;
+    c.smoke = SmoothStep(0.1, 0.6, t) * 0.95;
+    c.smokeColor = Hex(0x554C44);
     c.ramp = &DUST_RAMP;
     c.ragged = 0.75;
     c.thin = std::max(0.0, t - 0.5) * 1.4;
@@ -127,16 +127,24 @@ void DrawDebrisBlast(cairo_t* cr, const ManifestEntry& e) {
   for (int k = 0; k < 9; ++k) chunks.push_back({rng.Range(0, 2 * M_PI), rng.Range(0.5, 1), rng.Range(0.025, 0.05), rng.Range(-1, 1)});
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
     double t = i / double(e.cut.count - 1);
+    if (i < 3) {  // the blast's flash before the dust takes over
+      Glow(c, w / 2, w / 2, w * (0.22 + i * 0.06), WithAlpha(pal::FIRE_YELLOW, 0.85 - i * 0.25));
+      Glow(c, w / 2, w / 2, w * 0.1, WithAlpha(pal::FIRE_CORE, 1 - i * 0.3));
+    }
     for (const Chunk& ch : chunks) {
       double d = w * (0.12 + 0.38 * t * ch.v);
       double x = w / 2 + std::cos(ch.a) * d, y = w / 2 + std::sin(ch.a) * d + t * t * w * 0.12;
       double sz = w * ch.size;
+      double fade = 1 - std::max(0.0, t - 0.6) * 2;
+      // A streak of dust behind each chunk, then the chunk, lit on its upper side.
+      Line(c, w / 2 + std::cos(ch.a) * d * 0.7, w / 2 + std::sin(ch.a) * d * 0.7, x, y,
+           WithAlpha(Hex(0x8A7A68), 0.45 * fade), sz * 0.9);
       cairo_save(c);
       cairo_translate(c, x, y);
       cairo_rotate(c, ch.spin * t * 6);
       Polygon(c, {{-sz, -sz * 0.6}, {sz * 0.8, -sz}, {sz, sz * 0.5}, {-sz * 0.4, sz}});
-      Plate(c, WithAlpha(Hex(0x59524A), 1 - t * 0.7), std::max(0.6, w / 128.0));
       cairo_restore(c);
+      Plate(c, WithAlpha(Hex(0x4A443E), fade), std::max(0.6, w / 128.0), 0.35);
     }
   });
 }

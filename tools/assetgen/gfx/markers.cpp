@@ -49,8 +49,9 @@ void DrawMarkerArrow(cairo_t* cr, const ManifestEntry& e) {
   ForEachFrame(cr, e.cut, [&](cairo_t* g, int i) {
     for (int k = 0; k < 3; ++k) {
       double x = 8 + k * 11, y = h / 2;
-      bool lit = k == (i % 4) || (i == 3 && k == 2);
-      Color fill = lit ? Hex(0xFFE070) : Mix(pal::HAZARD, ALARM, 0.5);
+      // A light runs out along the chevrons in frames 0..2; frame 3 flashes them all.
+      bool lit = i == 3 || k == i;
+      Color fill = i == 3 ? Hex(0xFFB050) : lit ? Hex(0xFFE070) : Mix(pal::HAZARD, ALARM, 0.5);
       Polygon(g, {{x, y - 14}, {x + 8, y - 14}, {x + 20, y}, {x + 8, y + 14}, {x, y + 14},
                   {x + 12, y}});
       SetColor(g, RIM);

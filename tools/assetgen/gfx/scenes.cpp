@@ -102,16 +102,43 @@ void SkyScene(cairo_t* cr, double w, double h, Rng& rng) {
   CloudBank(cairo_get_target(cr), 0, 330, int(w), 150, 0.62, Hex(0xFFFFFF), Hex(0x9AB0C4), 37, 0);
 }
 
-// Area 4: the fortress core, deep violet steel lit by acid-green vents.
+// Area 4: the fortress core, deep violet steel lit by the acid-green reactor at its heart.
 void FortressScene(cairo_t* cr, double w, double h, Rng& rng) {
+  const Color ACID = Hex(0x9BE83D);
   SkyGradient(cr, 0, 0, w, h, {{0, Hex(0x0C0614)}, {0.5, Hex(0x1E1030)}, {1, Hex(0x0A0510)}});
-  FortressWall(cr, 0, w, 60, 420, Hex(0x2A1840), Hex(0x9BE83D), rng);
-  for (double x = 60; x < w; x += 180) {  // conduits
-    Band(cr, x, 0, 14, h, Hex(0x160C24));
-    for (double y = 20; y < h; y += 40) Glow(cr, x + 7, y, 6, WithAlpha(Hex(0x9BE83D), 0.5));
+  Glow(cr, w / 2, 220, 260, WithAlpha(ACID, 0.18));
+  FortressWall(cr, 0, 208, 40, 430, Hex(0x231436), ACID, rng);
+  FortressWall(cr, 432, 208, 40, 430, Hex(0x231436), ACID, rng);
+  // The reactor column with its glowing rings and the light it throws upward.
+  Polygon(cr, {{w / 2 - 40, 0}, {w / 2 + 40, 0}, {w / 2 + 70, 430}, {w / 2 - 70, 430}});
+  SetColor(cr, WithAlpha(ACID, 0.10));
+  cairo_fill(cr);
+  cairo_rectangle(cr, w / 2 - 46, 60, 92, 370);
+  FillLit(cr, Hex(0x2E1C48), 0.25);
+  cairo_new_path(cr);
+  for (double y = 90; y < 420; y += 46) {
+    Band(cr, w / 2 - 52, y, 104, 10, Hex(0x3A2458));
+    Band(cr, w / 2 - 40, y + 3, 80, 4, ACID);
+    Glow(cr, w / 2, y + 5, 60, WithAlpha(ACID, 0.25));
   }
-  Band(cr, 0, 420, w, h - 420, Hex(0x0E0818));
-  Haze(cr, 0, 300, w, 440, Hex(0x9BE83D, 0.12));
+  Glow(cr, w / 2, 250, 34, WithAlpha(Hex(0xE8FFC0), 0.8));
+  // Conduits arching over to the core.
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, w / 2 + side * 330, 120);
+    cairo_curve_to(cr, w / 2 + side * 200, 60, w / 2 + side * 90, 90, w / 2 + side * 46, 140);
+    SetColor(cr, Hex(0x140A20));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w / 2 + side * 330, 120);
+    cairo_curve_to(cr, w / 2 + side * 200, 60, w / 2 + side * 90, 90, w / 2 + side * 46, 140);
+    SetColor(cr, WithAlpha(ACID, 0.5));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  // Grated floor catching the green light.
+  Band(cr, 0, 430, w, h - 430, Hex(0x0E0818));
+  for (double x = 0; x < w; x += 16) Line(cr, x, 430, (x - w / 2) * 1.6 + w / 2, h, Hex(0x1E1230), 1);
+  Haze(cr, 0, 330, w, 440, WithAlpha(ACID, 0.12));
 }
 
 void DrawSceneBack(cairo_t* cr, const ManifestEntry& e) {
@@ -246,7 +273,7 @@ void DrawEndingPicture(cairo_t* cr, const ManifestEntry& e) {
       Polygon(cr, {{0, h}, {0, 230}, {70, 205}, {150, 222}, {w, 250}, {w, h}});
       SetColor(cr, Hex(0x2A2630));
       cairo_fill(cr);
-      figure(96, 212, 2.4, true, 6, 7, 0.9);
+      figure(96, 212, 2.4, true, 6, 7, 1.3);
       break;
     case 1:  // walking home through the quiet city
       RuinedCity(cr, -10, w + 20, 240, Hex(0x5A5870), Hex(0xFFE0A0), 0.6, rng);
@@ -269,8 +296,8 @@ void DrawEndingPicture(cairo_t* cr, const ManifestEntry& e) {
       figure(80, 270, 2.2, false, 6, 7, 0.2);
       break;
     default:  // a close portrait, visor alight
-      figure(118, 420, 5.4, true, 6, 7, 0.9);
-      Glow(cr, 101, 158, 16, Hex(0x9FD4FF, 0.8));
+      figure(140, 372, 4.0, true, 6, 7, 1.2);
+      Glow(cr, 134, 162, 12, Hex(0x9FD4FF, 0.7));
       break;
   }
   Vignette(cr, w, h, 0.35);
