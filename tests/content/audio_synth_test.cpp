@@ -192,7 +192,9 @@ TEST(AudioMusic, TracksMatchHowTheGamePlaysThem) {
     std::vector<audiogen::Note> notes;
     double seconds = 0;
     audiogen::ComposeTrack(*track, &notes, &seconds);
-    if (track->loop) EXPECT_GE(seconds, 60.0);
+    if (track->loop) {
+      EXPECT_GE(seconds, 60.0);
+    }
     std::set<int> parts;
     for (const audiogen::Note& n : notes) parts.insert(n.role);
     EXPECT_GE(parts.size(), 4u) << "drums, bass, chords and a line at the least";

@@ -51,7 +51,9 @@ TEST(SoundFiles, EveryPathTheGameLoadsIsGenerated) {
     auto it = manifest.find(path);
     ASSERT_NE(it, manifest.end()) << "not in the audio manifest";
     EXPECT_EQ(it->second, kind);
-    if (generated) EXPECT_TRUE(std::filesystem::exists(game / path));
+    if (generated) {
+      EXPECT_TRUE(std::filesystem::exists(game / path));
+    }
   }
 }
 
