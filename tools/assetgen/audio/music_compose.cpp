@@ -206,7 +206,7 @@ void Drums(Composer& cp, const Section& sec, int sectionStep, bool lastSection) 
     int grooveEnd = fillBar ? 8 : STEPS_PER_BAR;
     PlayLine(cp, g.kick, b, 0, grooveEnd, INST_KICK, gain, 0.0, false);
     PlayLine(cp, g.snare, b, 0, grooveEnd, g.snareInst, gain, 0.05, false);
-    PlayLine(cp, g.hat, b, 0, grooveEnd, INST_HAT, gain * 0.55, 0.3, false);
+    PlayLine(cp, g.hat, b, 0, grooveEnd, INST_HAT, gain * 0.7, 0.3, false);
     PlayLine(cp, g.openHat, b, 0, grooveEnd, INST_OPEN_HAT, gain * 0.5, 0.3, false);
     PlayLine(cp, g.extra, b, 0, grooveEnd, g.extraInst, gain * 0.7, -0.25,
              g.extraInst == INST_TOM);

@@ -11,14 +11,16 @@ namespace {
 
 constexpr double TAIL_SECONDS = 4.0;   // room for the last notes, the echo and the hall
 constexpr double ENDING_FADE = 2.5;    // once-tracks fade the last of their tail
+constexpr double AIR_LIFT = 0.6;       // about +4 dB of treble
+constexpr double CEILING = 0.84;       // leaves room for the encoder's overshoot
 
 struct PartMix {
   double gain, reverbSend, echoSend;
 };
 
 const PartMix PARTS[ROLE_COUNT] = {
-    /* drums */ {0.80, 0.10, 0.0},
-    /* bass  */ {0.60, 0.03, 0.0},
+    /* drums */ {0.75, 0.10, 0.0},
+    /* bass  */ {0.50, 0.03, 0.0},
     /* pad   */ {0.45, 0.55, 0.0},
     /* arp   */ {0.80, 0.35, 0.25},
     /* lead  */ {0.95, 0.30, 0.28},
@@ -65,7 +67,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
   DelayLine echoL, echoR;
   DelayInit(echoL, echoSamples);
   DelayInit(echoR, echoSamples);
-  OnePole echoToneL, echoToneR, dcL, dcR;
+  OnePole echoToneL, echoToneR, dcL, dcR, airL, airR;
 
   // the master is built in place of the dry buses
   std::vector<float>& outL = dryL;
@@ -78,8 +80,11 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
     double hallL = 0, hallR = 0;
     ReverbStep(hall, (revL[i] + eL * 0.3) * track.reverb * 2.0,
                (revR[i] + eR * 0.3) * track.reverb * 2.0, &hallL, &hallR);
-    outL[i] = float(OnePoleHigh(dcL, outL[i] + eL * 0.6 + hallL, 22));
-    outR[i] = float(OnePoleHigh(dcR, outR[i] + eR * 0.6 + hallR, 22));
+    double l = OnePoleHigh(dcL, outL[i] + eL * 0.6 + hallL, 22);
+    double r = OnePoleHigh(dcR, outR[i] + eR * 0.6 + hallR, 22);
+    // a lift above 2.5 kHz keeps synth voices and cymbals clear over the low end
+    outL[i] = float(l + AIR_LIFT * OnePoleHigh(airL, l, 2500));
+    outR[i] = float(r + AIR_LIFT * OnePoleHigh(airR, r, 2500));
   }
 
   size_t length = total;
@@ -103,7 +108,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
     peak = std::max({peak, double(std::fabs(outL[i])), double(std::fabs(outR[i]))});
   double norm = peak > 1e-9 ? 1.0 / peak : 1.0;
   const double DRIVE = 1.5;
-  double shape = 0.88 / std::tanh(DRIVE);
+  double shape = CEILING / std::tanh(DRIVE);
   mix->left.resize(length);
   mix->right.resize(length);
   for (size_t i = 0; i < length; ++i) {
