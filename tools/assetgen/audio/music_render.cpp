@@ -9,8 +9,8 @@
 namespace audiogen {
 namespace {
 
-constexpr double TAIL_SECONDS = 4.0;   // room for the last notes, the echo and the hall
-constexpr double ENDING_FADE = 2.5;    // once-tracks fade the last of their tail
+constexpr double LOOP_TAIL = 4.0;      // what rings past a loop's end, folded over its start
+constexpr double ENDING_FADE = 2.5;    // once-tracks fade the last of their ringing
 constexpr double AIR_LIFT = 0.6;       // about +4 dB of treble
 constexpr double CEILING = 0.84;       // leaves room for the encoder's overshoot
 
@@ -33,7 +33,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
   double seconds = 0;
   ComposeTrack(track, &notes, &seconds);
   size_t body = size_t(Samples(seconds));
-  size_t total = body + size_t(Samples(TAIL_SECONDS));
+  size_t total = body + size_t(Samples(track.loop ? LOOP_TAIL : track.ringSeconds));
 
   // each part is rendered on its own and spread over the dry mix and the two sends
   std::vector<float> stemL(total, 0.0f), stemR(total, 0.0f);
@@ -97,7 +97,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
     }
     length = body;
   } else {
-    size_t fade = size_t(Samples(ENDING_FADE));
+    size_t fade = std::min(total - body, size_t(Samples(ENDING_FADE)));
     for (size_t k = 0; k < fade; ++k) {
       double g = 0.5 + 0.5 * std::cos(PI * double(k) / double(fade));
       outL[total - fade + k] *= g;
