@@ -67,6 +67,8 @@ bool Init() {
   } else {
     std::fprintf(stderr, "GRAVEL_TITAN: no sound: %s\n", SDL_GetError());
   }
+  // Each run draws its own sequence from the library generator; replays store the seed.
+  internal::SeedRandomAtStart(SDL_GetPerformanceCounter() ^ (uint64_t(SDL_GetTicks()) << 32));
   sdlStarted = true;
   Display().windowClosed = false;
   Display().quitRequested = false;

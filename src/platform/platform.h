@@ -199,6 +199,8 @@ DateTime LocalDateTime();
 // Uniform integer in 0..max inclusive from the library generator (seedable).
 int RandomInt(int max);
 void SeedRandom(uint64_t seed);
+// Developer drivers (replays) fix the seed that Init would otherwise take from the clock.
+void FixRandomSeed(uint64_t seed);
 uint64_t RandomState();
 void SetRandomState(uint64_t state);
 
@@ -217,8 +219,10 @@ bool ReadDataLines(const char* path, int maxBytes, int maxLines, bool stopAtEmpt
 bool WriteFileAtomic(const char* path, const std::string& contents);
 bool MakeDirectory(const char* path);
 bool FileExists(const char* path);
-// Makes the executable's own directory the working directory (data/ sits beside it).
+// Makes the executable's own directory the working directory (data/ sits beside it), or
+// the directory a developer driver chose with OverrideGameDirectory.
 void EnterGameDirectory();
+void OverrideGameDirectory(const std::string& directory);
 
 // Shift-JIS bytes (the scene scripts) to UTF-8 for DrawString.
 std::string ShiftJisToUtf8(const std::string& sjis);

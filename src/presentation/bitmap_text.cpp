@@ -1,7 +1,7 @@
 #include "presentation/bitmap_text.h"
 
 #include "platform/platform.h"
-#include "presentation/font_sheets.h"
+#include "presentation/asset_catalog.h"
 #include "shell/key_names.h"
 
 namespace {
@@ -22,9 +22,18 @@ constexpr int FIRST_DRAWN_CODE = 17;
 constexpr int LAST_DRAWN_CODE = 96;
 constexpr int FOLDED_PUNCTUATION = 91;  // [ \ ] ^ _ ` share one glyph
 
+// The sheet of a size and variant (mini has one variant).
+const int* Glyphs(FontSize size, int variant) {
+  const CommonGraphics& g = commonGraphics;
+  switch (size) {
+    case FONT_LARGE: return variant == 1 ? g.font : g.font2;
+    case FONT_SMALL: return variant == 1 ? g.fontSmall : g.fontSmall2;
+    default: return g.fontMini;
+  }
+}
+
 void DrawCells(const GlyphCell* cells, int count, FontSize size, int variant) {
-  const int* glyphs = FontSheetGlyphs(size, variant);
-  if (glyphs == nullptr) return;
+  const int* glyphs = Glyphs(size, variant);
   const SizeMetrics& m = METRICS[size];
   for (int i = 0; i < count; ++i) {
     int handle = glyphs[cells[i].code];

@@ -7,11 +7,11 @@
 #include "presentation/bitmap_text.h"
 #include "presentation/hud_state.h"
 #include "presentation/scene_text.h"
+#include "presentation/sound.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/screens.h"
-#include "shell/stage_hooks.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "core/angles.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/sound.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/screens.h"
-#include "shell/stage_hooks.h"
 
 namespace {
 
@@ -99,7 +99,10 @@ void EndingRollFrame(EndingRoll* r, const StaffRoll& roll, const EndingPictures&
   platform::DrawImage(0, 320, pictures.shade, true);
 }
 
+constexpr int16_t ENDING_MUSIC = 15;
+
 bool Ending() {
+  PlayMusic(ENDING_MUSIC);
   SwitchMusicSlot(0);
   EndingPictures pictures;
   pictures.shade = platform::LoadImage("data/demo/alphablack.png");

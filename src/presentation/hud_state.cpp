@@ -1,5 +1,6 @@
 #include "presentation/hud_state.h"
 
+#include "shell/game_state.h"
 #include "shell/stage_hooks.h"
 
 HudState hud;
@@ -7,7 +8,7 @@ HudState hud;
 // A new stage starts with the panel covered and the time-up pulse off.
 void ResetStageModes() {
   hud.hudBarFade = 255;
-  hud.timeUpPulse = 0;
+  game.timeUpPulse = 0;
 }
 
 void ResetPresentationState() { hud.fadeLevel = 0; }

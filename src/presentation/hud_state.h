@@ -8,7 +8,6 @@ constexpr int HUD_CAPTION_BYTES = 64;
 constexpr int32_t TRAPPED_INACTIVE = -64;
 constexpr int32_t TRAPPED_START = -63;
 constexpr int16_t BOSS_GAUGE_FULL = 150;
-constexpr int16_t WEAPON_BANNER_FRAMES = 160;
 
 struct HudState {
   int16_t fadeLevel = 0;     // black veil over everything; scenes leave 255, the stage load 0
@@ -19,9 +18,6 @@ struct HudState {
   double alarmX = 0.0;       // world position of the alarm's source
   double alarmY = 0.0;
   int16_t hudBarFade = 255;  // black cover over the panel and the top strip
-  int32_t timeUpPulse = 0;   // advanced while the stage clock stands at 0
-  int16_t weaponBanner = 0;  // frames left of the pickup banner
-  bool weaponBannerNew = false;
   bool bossGaugeOn = false;
   int16_t bossGauge = 0;     // 0..150
   char hudCaption[HUD_CAPTION_BYTES] = {};

@@ -2,12 +2,12 @@
 // Enter to jump to the end, RESET or Escape back to the title.
 #include "platform/platform.h"
 #include "presentation/results.h"
+#include "presentation/sound.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/records.h"
 #include "shell/screens.h"
-#include "shell/stage_hooks.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int TEXT_LINE_BYTES = 64;  // a line keeps at most 63 bytes and its terminator
+#include "presentation/asset_catalog.h"
+
 constexpr int SCENE_LINES_MAX = 120;
 constexpr int STAFF_LINES_MAX = 115;
 

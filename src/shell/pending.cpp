@@ -16,7 +16,6 @@ void ResetStagePools() {}
 void ClearPlayerMotion() {}
 void PlaceStageStart() {}
 void ResetLoadedAssetMarks() {}
-void UpdateShake() {}
 
 void WorldUpdate() {
   char line[64];
@@ -26,18 +25,11 @@ void WorldUpdate() {
                        platform::Rgb(160, 160, 160));
 }
 
-void DrawShakeBars() {}
-void DrawHud() {}
-
-void DrawPausedWorld() {
-  platform::DrawString(40, 110, "PAUSED", platform::Rgb(230, 230, 230));
-  platform::DrawString(40, 138, game.pauseCursor == 0 ? "> RESUME" : "  RESUME", platform::Rgb(200, 200, 200));
-  platform::DrawString(40, 166, game.pauseCursor == 1 ? "> RETURN" : "  RETURN", platform::Rgb(200, 200, 200));
+void DrawFrozenWorld() {
+  platform::DrawString(40, 180, "The playing field of this stage is not built yet.", platform::Rgb(160, 160, 160));
 }
 
 bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
 void FreeAreaEnemyGraphics() {}
 void FreeBackdropSet() {}
-void LoadCommonGraphics() {}
-void FreeCommonGraphics() {}

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "presentation/sound.h"
+#include "presentation/sound_catalog.h"
+
 // Loading and placing
 bool LoadStage(int16_t stage);
 void ResetStagePools();        // enemies, missiles, parts, shots, bullets, effects, items, shake
@@ -21,6 +24,8 @@ void DrawShakeBars();
 void DrawHud();
 // The frozen world, the shake bars and the HUD with the pause menu over it.
 void DrawPausedWorld();
+// The world's drawing passes in their order, moving nothing (the picture under the pause menu).
+void DrawFrozenWorld();
 // The clear countdown waits while a beaten boss's shells are still in the air.
 bool ClearCountdownHeld();
 
@@ -32,15 +37,6 @@ void FreeBackdropSet();
 // Display build
 void LoadCommonGraphics();
 void FreeCommonGraphics();
-void LoadCommonSounds();
-void FreeSounds();
-void ClearSoundRequests();
-void ResetSoundState();
 
-// Sound and music the loops switch
-void DispatchSoundRequests();
-void StopAllSoundEffects();
-void StopMusic();
-void SwitchMusicSlot(int16_t slot);
+// The stage's music track (-1 none); the loops switch to the slot MusicRestart asks for.
 extern int16_t StageMusicTrack;
-extern int16_t MusicRestart;

@@ -64,15 +64,9 @@ double OscStep(Osc& osc, Wave wave, double hz) {
       v -= PolyBlep(q, dt);
       break;
     }
-    case WAVE_NOISE:
-      v = osc.noiseHold;
-      break;
   }
   p += dt;
-  if (p >= 1.0) {
-    p -= 1.0;
-    if (wave == WAVE_NOISE) osc.noiseHold = Bipolar(osc.rng);
-  }
+  if (p >= 1.0) p -= 1.0;
   osc.phase = p;
   return v;
 }
@@ -104,18 +98,6 @@ double AttackDecay(double t, double attack, double decay60) {
   if (t < 0.0) return 0.0;
   if (t < attack) return t / attack;
   return std::exp(-6.907755 * (t - attack) / decay60);
-}
-
-double Adsr(double t, double gate, double attack, double decay, double sustain, double release) {
-  if (t < 0.0) return 0.0;
-  auto held = [&](double u) {
-    if (u < attack) return u / attack;
-    u -= attack;
-    return sustain + (1.0 - sustain) * std::exp(-5.0 * u / decay);
-  };
-  if (t < gate) return held(t);
-  double level = held(gate);
-  return level * std::exp(-6.907755 * (t - gate) / release);
 }
 
 void DelayInit(DelayLine& d, int samples) {

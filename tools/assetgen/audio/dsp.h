@@ -26,18 +26,15 @@ int RandomBelow(Rng& rng, int n);  // 0..n-1
 
 inline int Samples(double seconds) { return int(std::lround(seconds * SAMPLE_RATE)); }
 inline double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
-inline double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
 // Band-limited step corrections for saw and pulse waves (polyBLEP).
 double PolyBlep(double phase, double step);
 
-enum Wave { WAVE_SINE, WAVE_TRIANGLE, WAVE_SAW, WAVE_SQUARE, WAVE_PULSE25, WAVE_NOISE };
+enum Wave { WAVE_SINE, WAVE_TRIANGLE, WAVE_SAW, WAVE_SQUARE, WAVE_PULSE25 };
 
 // An oscillator whose frequency may change every sample.
 struct Osc {
   double phase = 0.0;
-  double noiseHold = 0.0;  // sample-and-hold noise for WAVE_NOISE
-  Rng rng;
 };
 double OscStep(Osc& osc, Wave wave, double hz);
 
@@ -60,8 +57,6 @@ double OnePoleHigh(OnePole& f, double in, double cutoff);
 
 // Attack, then exponential fall with the given time to drop by 60 dB.
 double AttackDecay(double t, double attack, double decay60);
-// Attack, sustain level after decay, release after the gate closes at `gate` seconds.
-double Adsr(double t, double gate, double attack, double decay, double sustain, double release);
 
 inline double SoftClip(double x) { return std::tanh(x); }
 

@@ -119,6 +119,8 @@ struct TrackDef {
   const char* motifRhythm[2];
   const char* motifDegrees[2];
   std::vector<Section> sections;
+  // How long a once-track rings on after its last bar before it has faded to silence.
+  double ringSeconds = 4.0;
 };
 
 struct Note {

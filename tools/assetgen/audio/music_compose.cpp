@@ -206,7 +206,7 @@ void Drums(Composer& cp, const Section& sec, int sectionStep, bool lastSection) 
     int grooveEnd = fillBar ? 8 : STEPS_PER_BAR;
     PlayLine(cp, g.kick, b, 0, grooveEnd, INST_KICK, gain, 0.0, false);
     PlayLine(cp, g.snare, b, 0, grooveEnd, g.snareInst, gain, 0.05, false);
-    PlayLine(cp, g.hat, b, 0, grooveEnd, INST_HAT, gain * 0.55, 0.3, false);
+    PlayLine(cp, g.hat, b, 0, grooveEnd, INST_HAT, gain * 0.7, 0.3, false);
     PlayLine(cp, g.openHat, b, 0, grooveEnd, INST_OPEN_HAT, gain * 0.5, 0.3, false);
     PlayLine(cp, g.extra, b, 0, grooveEnd, g.extraInst, gain * 0.7, -0.25,
              g.extraInst == INST_TOM);
@@ -425,11 +425,16 @@ int SequenceShift(const Composer& cp, int fromStep, int toStep) {
   return d;
 }
 
+constexpr int LEAD_CEILING = 88;  // E6: above it a lead turns shrill
+
 void PlayLeadNote(Composer& cp, int step, double steps, int pitch, double vel, Instrument inst) {
   const Chord& c = cp.ChordAt(step);
+  while (pitch > LEAD_CEILING) pitch -= 12;
   int rel = pitch - cp.track.tonic;
   bool strong = step % 8 == 0 || steps >= 4;
-  if (strong && !ChordHas(c, rel)) pitch = NearestChordTone(c, cp.track.tonic, pitch);
+  // a held minor second over the chord's root grinds: only a passing note may touch it
+  bool grinds = steps >= 2 && ((rel - c.root) % 12 + 12) % 12 == 1;
+  if ((strong || grinds) && !ChordHas(c, rel)) pitch = NearestChordTone(c, cp.track.tonic, pitch);
   cp.Add(step, steps * 0.92, pitch, vel, inst, ROLE_LEAD, 0.08);
 }
 

@@ -9,16 +9,18 @@
 namespace audiogen {
 namespace {
 
-constexpr double TAIL_SECONDS = 4.0;   // room for the last notes, the echo and the hall
-constexpr double ENDING_FADE = 2.5;    // once-tracks fade the last of their tail
+constexpr double LOOP_TAIL = 4.0;      // what rings past a loop's end, folded over its start
+constexpr double ENDING_FADE = 2.5;    // once-tracks fade the last of their ringing
+constexpr double AIR_LIFT = 0.6;       // about +4 dB of treble
+constexpr double CEILING = 0.84;       // leaves room for the encoder's overshoot
 
 struct PartMix {
   double gain, reverbSend, echoSend;
 };
 
 const PartMix PARTS[ROLE_COUNT] = {
-    /* drums */ {0.80, 0.10, 0.0},
-    /* bass  */ {0.60, 0.03, 0.0},
+    /* drums */ {0.75, 0.10, 0.0},
+    /* bass  */ {0.50, 0.03, 0.0},
     /* pad   */ {0.45, 0.55, 0.0},
     /* arp   */ {0.80, 0.35, 0.25},
     /* lead  */ {0.95, 0.30, 0.28},
@@ -31,7 +33,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
   double seconds = 0;
   ComposeTrack(track, &notes, &seconds);
   size_t body = size_t(Samples(seconds));
-  size_t total = body + size_t(Samples(TAIL_SECONDS));
+  size_t total = body + size_t(Samples(track.loop ? LOOP_TAIL : track.ringSeconds));
 
   // each part is rendered on its own and spread over the dry mix and the two sends
   std::vector<float> stemL(total, 0.0f), stemR(total, 0.0f);
@@ -65,7 +67,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
   DelayLine echoL, echoR;
   DelayInit(echoL, echoSamples);
   DelayInit(echoR, echoSamples);
-  OnePole echoToneL, echoToneR, dcL, dcR;
+  OnePole echoToneL, echoToneR, dcL, dcR, airL, airR;
 
   // the master is built in place of the dry buses
   std::vector<float>& outL = dryL;
@@ -78,8 +80,11 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
     double hallL = 0, hallR = 0;
     ReverbStep(hall, (revL[i] + eL * 0.3) * track.reverb * 2.0,
                (revR[i] + eR * 0.3) * track.reverb * 2.0, &hallL, &hallR);
-    outL[i] = float(OnePoleHigh(dcL, outL[i] + eL * 0.6 + hallL, 22));
-    outR[i] = float(OnePoleHigh(dcR, outR[i] + eR * 0.6 + hallR, 22));
+    double l = OnePoleHigh(dcL, outL[i] + eL * 0.6 + hallL, 22);
+    double r = OnePoleHigh(dcR, outR[i] + eR * 0.6 + hallR, 22);
+    // a lift above 2.5 kHz keeps synth voices and cymbals clear over the low end
+    outL[i] = float(l + AIR_LIFT * OnePoleHigh(airL, l, 2500));
+    outR[i] = float(r + AIR_LIFT * OnePoleHigh(airR, r, 2500));
   }
 
   size_t length = total;
@@ -92,7 +97,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
     }
     length = body;
   } else {
-    size_t fade = size_t(Samples(ENDING_FADE));
+    size_t fade = std::min(total - body, size_t(Samples(ENDING_FADE)));
     for (size_t k = 0; k < fade; ++k) {
       double g = 0.5 + 0.5 * std::cos(PI * double(k) / double(fade));
       outL[total - fade + k] *= g;
@@ -103,7 +108,7 @@ void RenderTrack(const TrackDef& track, StereoMix* mix) {
     peak = std::max({peak, double(std::fabs(outL[i])), double(std::fabs(outR[i]))});
   double norm = peak > 1e-9 ? 1.0 / peak : 1.0;
   const double DRIVE = 1.5;
-  double shape = 0.88 / std::tanh(DRIVE);
+  double shape = CEILING / std::tanh(DRIVE);
   mix->left.resize(length);
   mix->right.resize(length);
   for (size_t i = 0; i < length; ++i) {

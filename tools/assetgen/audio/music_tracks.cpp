@@ -171,6 +171,8 @@ std::vector<TrackDef> BuildTracks() {
                 {2, "6 6", DRUMS_TOMS, BASS_LONG, PAD_SUSTAIN, ARP_NONE, LEAD_COUNTER, 0, 0.6, false},
                 {2, "5 5", DRUMS_TOMS, BASS_SIXTEENTHS, PAD_POWER, ARP_UP16, LEAD_COUNTER, 0, 0.9, true},
                 {1, "5", DRUMS_FINAL, BASS_LONG, PAD_SUSTAIN, ARP_NONE, LEAD_COUNTER, 0, 0.9, false}}});
+  // the fight's loop starts the moment the intro is over: no long silence between them
+  t.back().ringSeconds = 1.5;
 
   // The last boss: D harmonic minor at full tilt.
   t.push_back({"lastboss", 164, 38, SCALE_HARMONIC_MINOR, true, 7101,

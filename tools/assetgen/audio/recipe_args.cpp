@@ -40,8 +40,6 @@ static const std::string* Find(const RecipeArgs& args, const char* key) {
   return nullptr;
 }
 
-bool HasArg(const RecipeArgs& args, const char* key) { return Find(args, key) != nullptr; }
-
 double ArgNumber(const RecipeArgs& args, const char* key, double fallback, bool* bad) {
   const std::string* v = Find(args, key);
   if (!v) return fallback;

@@ -16,7 +16,6 @@ struct RecipeArgs {
 // or an argument without '=' or with an empty key.
 bool ParseRecipe(const std::string& recipe, RecipeArgs* out, std::string* error);
 
-bool HasArg(const RecipeArgs& args, const char* key);
 // The argument as a number, or `fallback` when it is absent. A present value that is not
 // a number makes the result `fallback` and sets *bad (when given).
 double ArgNumber(const RecipeArgs& args, const char* key, double fallback, bool* bad = nullptr);

@@ -53,7 +53,6 @@ void AddTone(Mono& buf, const ToneLayer& t) {
   int first = Clip(buf, Samples(t.start));
   int last = Clip(buf, Samples(t.start + t.length));
   Osc osc;
-  osc.rng = MakeRng(uint64_t(t.f0 * 1000));
   Osc lfo;
   Svf filter;
   int fadeOut = Samples(0.004);
@@ -223,11 +222,6 @@ void Tremolo(Mono& buf, double hz0, double hz1, double depth) {
     phase -= std::floor(phase);
     buf[i] *= 1.0 - depth * 0.5 * (1.0 - std::cos(TWO_PI * phase));
   }
-}
-
-void MixInto(Mono& dst, const Mono& src, double start, double gain) {
-  size_t at = size_t(std::max(0, Samples(start)));
-  for (size_t i = 0; i < src.size() && at + i < dst.size(); ++i) dst[at + i] += src[i] * gain;
 }
 
 void Saturate(Mono& buf, double drive) {

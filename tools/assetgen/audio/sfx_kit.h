@@ -80,8 +80,6 @@ void AddExplosion(Mono& buf, double start, double size, uint64_t seed);
 // whose rate glides from hz0 to hz1 over the buffer.
 void Envelope(Mono& buf, double attack, double hold, double release);
 void Tremolo(Mono& buf, double hz0, double hz1, double depth);
-// Mixes `src` into `dst` starting at `start` seconds, scaled.
-void MixInto(Mono& dst, const Mono& src, double start, double gain);
 
 // Finishing.
 void Saturate(Mono& buf, double drive);

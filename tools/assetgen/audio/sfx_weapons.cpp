@@ -19,8 +19,8 @@ void Handgun(const RecipeArgs&, Mono* out) {
   NoiseLayer crack = Noise(0.0, 0.12, FILTER_BAND, 2400, 1100, 1.0, 0.07, 111);
   crack.resonance = 0.3;
   AddNoise(b, crack);
-  AddNoise(b, Noise(0.0, 0.05, FILTER_HIGH, 6000, 6000, 0.5, 0.025, 112));
-  AddThump(b, 0.0, 190, 70, 0.04, 0.65, 0.12);
+  AddNoise(b, Noise(0.0, 0.05, FILTER_HIGH, 6000, 6000, 0.7, 0.025, 112));
+  AddThump(b, 0.0, 190, 70, 0.04, 0.35, 0.1);
   AddRoomTail(b, 0.01, 0.25, 113);
   Finish(b, 0.72);
   *out = b;
@@ -32,7 +32,7 @@ void Rifle(const RecipeArgs&, Mono* out) {
   crack.resonance = 0.35;
   AddNoise(b, crack);
   AddNoise(b, Noise(0.0, 0.03, FILTER_HIGH, 7000, 7000, 0.55, 0.015, 122));
-  AddThump(b, 0.0, 240, 95, 0.03, 0.5, 0.07);
+  AddThump(b, 0.0, 240, 95, 0.03, 0.3, 0.06);
   AddMetal(b, 0.004, 2600, {1.0, 1.63}, 0.12, 0.04, 123);  // the bolt
   AddRoomTail(b, 0.008, 0.18, 124);
   Finish(b, 0.66);

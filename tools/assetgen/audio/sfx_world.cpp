@@ -167,7 +167,9 @@ void EnemyWalk(const RecipeArgs& args, Mono* out) {
   static const double PEAK[] = {0.45, 0.6, 0.78, 0.9};
   Mono b = MakeMono(LENGTH[size]);
   AddThump(b, 0.0, BODY[size], BOTTOM[size], DECAY[size] * 0.3, 1.0, DECAY[size]);
-  AddMetal(b, 0.0, PLATE[size], {1.0, 2.4, 3.9}, 0.3, DECAY[size] * 0.8, 370 + uint64_t(size));
+  static const double PLATE_LEVEL[] = {0.7, 0.45, 0.3, 0.3};
+  AddMetal(b, 0.0, PLATE[size], {1.0, 2.4, 3.9}, PLATE_LEVEL[size], DECAY[size] * 0.8,
+           370 + uint64_t(size));
   NoiseLayer grit = Noise(0.0, LENGTH[size] * 0.6, FILTER_LOW, 1200, 500, 0.4, DECAY[size] * 0.6,
                           375 + uint64_t(size));
   grit.grain = 0.6;
@@ -193,11 +195,12 @@ void Quake(const RecipeArgs& args, Mono* out) {
   uint64_t seed = Seed(args, 410);
   double len = 1.2 + 0.7 * size;
   Mono b = MakeMono(len);
-  NoiseLayer sub = Noise(0.0, len, FILTER_LOW, 80, 60, 1.0, 100, seed);
+  NoiseLayer sub = Noise(0.0, len, FILTER_LOW, 80, 60, 0.7, 100, seed);
   sub.resonance = 0.4;
   sub.hold = len;
   AddNoise(b, sub);
-  NoiseLayer grind = Noise(0.0, len, FILTER_LOW, 380, 260, 0.55, 100, seed + 1);
+  // the grinding rock carries the quake on small speakers that cannot play the sub
+  NoiseLayer grind = Noise(0.0, len, FILTER_LOW, 900, 500, 0.8, 100, seed + 1);
   grind.grain = 0.7;
   grind.hold = len;
   AddNoise(b, grind);
@@ -205,7 +208,7 @@ void Quake(const RecipeArgs& args, Mono* out) {
   low.vibratoHz = 3;
   low.vibratoSemis = 0.8;
   AddTone(b, low);
-  AddCrackle(b, 0.2, len - 0.4, 25 * size, 0.18, 1400, seed + 2);
+  AddCrackle(b, 0.2, len - 0.4, 40 * size, 0.3, 1800, seed + 2);
   Tremolo(b, 5, 3, 0.35);
   Envelope(b, 0.25 * size, len * 0.35, len * 0.45);
   Saturate(b, 0.5);
