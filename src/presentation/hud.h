@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+// The shell's hooks (also declared with the other stage hooks).
+void DrawHud();
+void DrawShakeBars();
+void DrawPausedWorld();
+
 // The top line: FPS, difficulty, best score and score. The game-over screen draws it too.
 void DrawScoreLine();
 // The current weapon's name and level (and its ammunition) beside the cursor.

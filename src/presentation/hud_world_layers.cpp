@@ -1,6 +1,5 @@
 // What the overlay draws inside the playing field: the black bars a shaking screen leaves
-// at its edges, the red band of a pursuing hazard, and the frozen world under the pause
-// menu.
+// at its edges, and the red band of a pursuing hazard.
 #include <cmath>
 
 #include "core/angles.h"
@@ -9,12 +8,10 @@
 #include "platform/platform.h"
 #include "presentation/hud.h"
 #include "shell/game_state.h"
-#include "shell/stage_hooks.h"
 #include "stage/stage_sprites.h"
 
 namespace {
 
-constexpr int32_t CLEAR_BLACKOUT = 160;
 constexpr int16_t VERTICAL_SCROLL = 256;  // scrollAxis of the stages that climb
 constexpr int EDGE_OFFSET = 96;
 constexpr int EDGE_TILE = 320;
@@ -69,13 +66,4 @@ void DrawHazardOverlay() {
     }
     if (hx > -half && hx < half + 640) DrawSprite(hx, WorldToScreenY(200 - camera.ScrollY), body, 256);
   }
-}
-
-void DrawPausedWorld() {
-  if (game.clearCounter <= CLEAR_BLACKOUT) {
-    platform::SetDrawArea(0, 0, 640, 400);
-    DrawFrozenWorld();
-  }
-  DrawShakeBars();
-  DrawHud();
 }

@@ -7,6 +7,7 @@
 #include "presentation/hud_parts.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/stage_hooks.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int PAUSE_FIRST_ROW_Y = 110;
 constexpr int PAUSE_ROW_STEP = 28;
 constexpr int HELP_Y = 300;
 constexpr int HELP_LINE_STEP = 20;
+constexpr int32_t CLEAR_BLACKOUT = 160;
 
 }  // namespace
 
@@ -35,4 +37,13 @@ void DrawPauseOverlay() {
     DrawTextLine(PAUSE_X, HELP_Y + HELP_LINE_STEP * line, pauseHelp[help][line], -1,
                  platform::Rgb(255, 255, 255));
   }
+}
+
+void DrawPausedWorld() {
+  if (game.clearCounter <= CLEAR_BLACKOUT) {
+    platform::SetDrawArea(0, 0, 640, 400);
+    DrawFrozenWorld();
+  }
+  DrawShakeBars();
+  DrawHud();
 }

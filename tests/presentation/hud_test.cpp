@@ -11,7 +11,6 @@
 #include "presentation/hud.h"
 #include "presentation/hud_state.h"
 #include "shell/game_state.h"
-#include "shell/stage_hooks.h"
 #include "support/harness.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/angles.h"
 #include "core/camera.h"
-#include "core/world_state.h"
 #include "platform/platform.h"
 #include "player/play_modes.h"
 #include "player/player.h"
@@ -34,7 +33,6 @@ class PresentationGoldenTest : public ::testing::Test {
     std::snprintf(game.difficultyLabels[1], sizeof game.difficultyLabels[1], "NORMAL");
     game.Difficulty = 1;
     hud = HudState{};
-    world = WorldState{};
     camera = Camera{};
     shake = Shake{};
     player = Player{};
