@@ -294,7 +294,7 @@ struct Search {
   double bestX = 0, bestY = 0;
 
   long long Key(double x, double y) const {
-    return (long long)(std::floor(x / 8)) * 1000003LL + (long long)std::lround(y);
+    return (long long)(std::floor(x / 16)) * 1000003LL + (long long)std::lround(y);
   }
 
   bool InGoal(double x, double y) const {
