@@ -41,8 +41,15 @@ int BackBufferHeight();  // 480 or 768
 bool PumpMessages();
 // Shows the back buffer and clears it to black.
 void Present();
+// Where the 640x480 picture is shown inside the back buffer (it is squeezed or scaled up
+// on other display settings); the pointer position is mapped back through it.
+void SetPicturePlacement(int x1, int y1, int x2, int y2);
 // Asks the game to end as if the window had been closed (used by test drivers).
 void RequestQuit();
+// Developer drivers (measurements, replays) can watch every present; the game itself never
+// sets one.
+using PresentObserver = std::function<void()>;
+void SetPresentObserver(PresentObserver observer);
 
 void ShowMouseCursor(bool visible);
 void ConfineMouse(bool confined);
@@ -84,6 +91,7 @@ void SetBlend(BlendMode mode, int level);
 void SetBrightness(int r, int g, int b);
 // Bilinear (true) or nearest-neighbour (false) sampling for stretched images.
 void SetSmoothScaling(bool smooth);
+// Fills the whole target, whatever the draw area.
 void FillTarget(uint32_t rgb);
 
 // Draws an image with its top-left corner at (x, y).
@@ -191,6 +199,8 @@ DateTime LocalDateTime();
 // Uniform integer in 0..max inclusive from the library generator (seedable).
 int RandomInt(int max);
 void SeedRandom(uint64_t seed);
+// Developer drivers (replays) fix the seed that Init would otherwise take from the clock.
+void FixRandomSeed(uint64_t seed);
 uint64_t RandomState();
 void SetRandomState(uint64_t state);
 
@@ -209,8 +219,10 @@ bool ReadDataLines(const char* path, int maxBytes, int maxLines, bool stopAtEmpt
 bool WriteFileAtomic(const char* path, const std::string& contents);
 bool MakeDirectory(const char* path);
 bool FileExists(const char* path);
-// Makes the executable's own directory the working directory (data/ sits beside it).
+// Makes the executable's own directory the working directory (data/ sits beside it), or
+// the directory a developer driver chose with OverrideGameDirectory.
 void EnterGameDirectory();
+void OverrideGameDirectory(const std::string& directory);
 
 // Shift-JIS bytes (the scene scripts) to UTF-8 for DrawString.
 std::string ShiftJisToUtf8(const std::string& sjis);

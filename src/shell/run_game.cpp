@@ -1,3 +1,138 @@
+// The spine of the program: start-up, then the outer loop (one pass per display build),
+// the title loop and the stage loop. The frame loop of a stage is in frame_loop.cpp.
 #include "shell/run_game.h"
 
-int RunGame() { return 0; }
+#include <cstring>
+
+#include "core/angles.h"
+#include "platform/platform.h"
+#include "shell/frame.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "shell/records.h"
+#include "shell/save_slots.h"
+#include "shell/screens.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+#include "shell/stage_flow.h"
+#include "shell/stage_hooks.h"
+
+// Builds the display for one pass of the outer loop and loads what every screen needs.
+bool BuildDisplay() {
+  if (!platform::OpenDisplay(settings.windowMode, settings.highResolution)) return false;
+  platform::SetWindowTitle("GRAVEL_TITAN");
+  LoadHighScores();
+  LoadBestTimes();
+  LoadScreenshotCounter();
+  LoadBalance();
+  LoadCommonSounds();
+  ClearSoundRequests();
+  LoadCommonGraphics();
+  platform::ShowMouseCursor(false);
+  CreateCanvas();
+  platform::SetDrawTarget(0);
+  PrepareCanvas();
+  return true;
+}
+
+void TearDownDisplay() {
+  ReleaseCanvas();
+  FreeBackdropSet();
+  SaveSettings();
+  SaveScreenshotCounter();
+  FreeCommonGraphics();
+  FreeSounds();
+  platform::CloseDisplay();
+}
+
+void RunStageLoop() {
+  while (game.Stage > 0) {
+    game.leaveStage = 0;
+    BeginAreaIfFirstStage();
+    if (ShouldAutoSave()) AutoSave();
+    if (ShouldPlayDemo()) {
+      game.running = PlayDemo(game.Stage, true);
+      if (!game.running) return;
+      // The player left the scene with RESET or Escape: back to the title.
+      if (game.leaveStage) {
+        game.Stage = 0;
+        return;
+      }
+    }
+    ResetStageForPlay();
+    if (!LoadStage(game.Stage)) {
+      game.running = false;
+      return;
+    }
+    ClearPlayerMotion();
+    PlaceStageStart();
+    int16_t stageAtStart = game.Stage;
+    platform::ConfineMouse(true);
+    RunFrameLoop();
+    HandleStageExit(stageAtStart);
+  }
+}
+
+namespace {
+
+// The closing sequence after stage 43: final scene, ending, last area result, total.
+void PlayAllClear() {
+  if (game.running && !game.leaveStage) game.running = PlayDemo(43, false);
+  if (game.running && !game.leaveStage) game.running = Ending();
+  if (game.running && !game.leaveStage) game.running = AreaResult(3);
+  if (game.running && !game.leaveStage) game.running = TotalResult();
+}
+
+void RunTitleLoop() {
+  while (game.running) {
+    BeginTitleVisit();
+    FreeStageAssets(true);
+    NewGameReset();
+    StopMusic();
+    if (game.displayRestart == 0) {
+      game.running = ShowLogo();
+      if (!game.running) return;
+    }
+    FreeAreaEnemyGraphics();
+    game.running = TitleMenu();
+    if (!game.running) return;
+    // Every run from the title draws the same gameplay random sequence.
+    SeedRandom15(1);
+    game.stageFrames = 0;
+    game.previousStage = 0;
+    RunStageLoop();
+    game.leaveStage = 0;
+    StopAllSoundEffects();
+    frame.framePeriodMs = FRAME_PERIOD_MS;
+    if (!game.running) return;
+    if (game.exitReason == STAGE_EXIT_ALL_CLEAR) PlayAllClear();
+  }
+}
+
+}  // namespace
+
+int RunGame() {
+  game.displayRestart = 0;
+  platform::EnterGameDirectory();
+  LoadSettings();
+  if (!platform::Init()) return -1;
+  for (bool firstPass = true;; firstPass = false) {
+    if (!firstPass) LoadSettings();
+    ResetSession();
+    if (!BuildDisplay()) {
+      platform::Shutdown();
+      return -1;
+    }
+    RunTitleLoop();
+    TearDownDisplay();
+    if (game.displayRestart == 1) {
+      game.displayRestart = 2;
+      game.running = true;
+      continue;
+    }
+    break;
+  }
+  platform::Shutdown();
+  return 0;
+}

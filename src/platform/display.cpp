@@ -1,0 +1,239 @@
+// Window, renderer, back buffer and the message pump.
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "platform/platform_internal.h"
+
+namespace platform {
+namespace internal {
+
+DisplayState& Display() {
+  static DisplayState state;
+  return state;
+}
+
+}  // namespace internal
+
+using internal::Display;
+
+namespace {
+
+bool sdlStarted = false;
+PresentObserver presentObserver;
+bool audioOpen = false;
+
+bool Headless() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && SDL_strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
+
+bool Init() {
+  if (sdlStarted) return true;
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "GRAVEL_TITAN: cannot start the video system: %s\n", SDL_GetError());
+    return false;
+  }
+  // A pad is welcome but never required.
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "GRAVEL_TITAN: no pad support: %s\n", SDL_GetError());
+  }
+  int imageFlags = IMG_INIT_PNG;
+  if ((IMG_Init(imageFlags) & imageFlags) != imageFlags) {
+    std::fprintf(stderr, "GRAVEL_TITAN: cannot start the image loader: %s\n", IMG_GetError());
+    SDL_Quit();
+    return false;
+  }
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "GRAVEL_TITAN: cannot start the font renderer: %s\n", TTF_GetError());
+    IMG_Quit();
+    SDL_Quit();
+    return false;
+  }
+  // Sound is optional: without an audio device the game runs silent.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+      audioOpen = true;
+      Mix_AllocateChannels(96);
+    } else {
+      std::fprintf(stderr, "GRAVEL_TITAN: no sound: %s\n", Mix_GetError());
+    }
+  } else {
+    std::fprintf(stderr, "GRAVEL_TITAN: no sound: %s\n", SDL_GetError());
+  }
+  // Each run draws its own sequence from the library generator; replays store the seed.
+  internal::SeedRandomAtStart(SDL_GetPerformanceCounter() ^ (uint64_t(SDL_GetTicks()) << 32));
+  sdlStarted = true;
+  Display().windowClosed = false;
+  Display().quitRequested = false;
+  return true;
+}
+
+bool AudioAvailable() { return audioOpen; }
+
+void Shutdown() {
+  if (!sdlStarted) return;
+  CloseDisplay();
+  internal::CloseInputDevices();
+  if (audioOpen) {
+    internal::DropAllAudio();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    audioOpen = false;
+  }
+  Mix_Quit();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  sdlStarted = false;
+}
+
+bool OpenDisplay(bool windowMode, bool highResolution) {
+  auto& d = Display();
+  CloseDisplay();
+  d.width = highResolution ? 1024 : 640;
+  d.height = highResolution ? 768 : 480;
+  d.windowMode = windowMode;
+  d.windowClosed = false;
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (!windowMode && !Headless()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  d.window = SDL_CreateWindow("GRAVEL_TITAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width,
+                              d.height, flags);
+  if (d.window == nullptr) {
+    std::fprintf(stderr, "GRAVEL_TITAN: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  // The game paces itself to 17 ms frames, so the present never waits for the display.
+  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (d.renderer == nullptr) {
+    std::fprintf(stderr, "GRAVEL_TITAN: cannot create a renderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(d.window);
+    d.window = nullptr;
+    return false;
+  }
+  d.backBuffer = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   d.width, d.height);
+  if (d.backBuffer == nullptr) {
+    std::fprintf(stderr, "GRAVEL_TITAN: cannot create the back buffer: %s\n", SDL_GetError());
+    CloseDisplay();
+    return false;
+  }
+  SDL_SetTextureBlendMode(d.backBuffer, SDL_BLENDMODE_NONE);
+  d.pictureRect = {0, 0, 640, 480};
+  d.presentRect = {0, 0, d.width, d.height};
+  internal::Draw() = internal::DrawState{};
+  internal::ApplyDrawState();
+  FillTarget(0);
+  return true;
+}
+
+void CloseDisplay() {
+  auto& d = Display();
+  internal::DropTextCache();
+  internal::DropAllImages();
+  if (d.backBuffer != nullptr) SDL_DestroyTexture(d.backBuffer);
+  d.backBuffer = nullptr;
+  if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
+  d.renderer = nullptr;
+  if (d.window != nullptr) {
+    SDL_SetWindowGrab(d.window, SDL_FALSE);
+    SDL_DestroyWindow(d.window);
+  }
+  d.window = nullptr;
+}
+
+void SetWindowTitle(const char* title) {
+  if (Display().window != nullptr) SDL_SetWindowTitle(Display().window, title);
+}
+
+int BackBufferWidth() { return Display().width; }
+int BackBufferHeight() { return Display().height; }
+
+bool PumpMessages() {
+  auto& d = Display();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        d.windowClosed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) d.windowClosed = true;
+        break;
+      case SDL_MOUSEWHEEL: {
+        int steps = event.wheel.y;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+        internal::NoteWheel(steps);
+        break;
+      }
+      case SDL_JOYDEVICEADDED:
+      case SDL_JOYDEVICEREMOVED:
+        internal::NoteJoystickChange();
+        break;
+      default:
+        break;
+    }
+  }
+  return !(d.windowClosed || d.quitRequested);
+}
+
+void RequestQuit() { Display().quitRequested = true; }
+
+void SetPresentObserver(PresentObserver observer) { presentObserver = std::move(observer); }
+
+void Present() {
+  auto& d = Display();
+  if (d.renderer == nullptr) return;
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(d.renderer, nullptr);
+  SDL_RenderClear(d.renderer);
+  int outW = d.width, outH = d.height;
+  SDL_GetRendererOutputSize(d.renderer, &outW, &outH);
+  SDL_Rect dst = {0, 0, d.width, d.height};
+  if (outW != d.width || outH != d.height) {
+    // Full screen on a desktop of another size: keep the picture's shape and centre it.
+    double scale = SDL_min(double(outW) / d.width, double(outH) / d.height);
+    dst.w = int(d.width * scale);
+    dst.h = int(d.height * scale);
+    dst.x = (outW - dst.w) / 2;
+    dst.y = (outH - dst.h) / 2;
+    SDL_SetTextureScaleMode(d.backBuffer, SDL_ScaleModeLinear);
+  }
+  SDL_RenderCopy(d.renderer, d.backBuffer, nullptr, &dst);
+  SDL_RenderPresent(d.renderer);
+  d.presentRect = dst;
+  if (presentObserver) presentObserver();
+  // Back to drawing into the back buffer, cleared for the next frame.
+  internal::Draw().target = 0;
+  internal::ApplyDrawState();
+  FillTarget(0);
+}
+
+void SetPicturePlacement(int x1, int y1, int x2, int y2) {
+  Display().pictureRect = {x1, y1, SDL_max(1, x2 - x1), SDL_max(1, y2 - y1)};
+}
+
+void ShowMouseCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void ConfineMouse(bool confined) {
+  if (Display().window != nullptr) SDL_SetWindowGrab(Display().window, confined ? SDL_TRUE : SDL_FALSE);
+}
+
+void ShowErrorMessage(const char* title, const char* text) {
+  std::fprintf(stderr, "GRAVEL_TITAN: %s: %s\n", title, text);
+  if (sdlStarted && !Headless()) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, Display().window);
+  }
+}
+
+void SetDrawingEnabled(bool enabled) { Display().drawingEnabled = enabled; }
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// Stand-ins for the screens and world systems that are still being built. Each one does
+// the least that lets the loops run; it is deleted when the real one lands.
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "shell/frame.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "shell/screens.h"
+#include "shell/stage_hooks.h"
+
+int16_t StageMusicTrack = -1;
+int16_t MusicRestart = -1;
+
+namespace {
+
+// A bare screen with a few lines of text; true = confirmed, false = cancelled or closed.
+bool NoticeScreen(const char* title, const char* hint, bool* closed) {
+  *closed = false;
+  for (;;) {
+    UpdateInput(true);
+    platform::DrawString(40, 200, title, platform::Rgb(230, 230, 230));
+    platform::DrawString(40, 230, hint, platform::Rgb(160, 160, 160));
+    if (!EndFrame(true)) {
+      *closed = true;
+      return false;
+    }
+    if (KeyCount(KEY_RETURN) == 1 || ActionHold(PAD_SHOT) == 1) return true;
+    if (KeyCount(KEY_ESCAPE) == 1) return false;
+  }
+}
+
+}  // namespace
+
+bool ShowLogo() { return true; }
+
+bool TitleMenu() {
+  bool closed = false;
+  bool start = NoticeScreen("GRAVEL_TITAN", "ENTER: start at stage 1 on NORMAL    ESCAPE: quit", &closed);
+  if (!start) return false;
+  game.Difficulty = 1;
+  game.Stage = 1;
+  return true;
+}
+
+bool PlayDemo(int16_t, bool) { return game.running; }
+bool AreaResult(int) { return game.running; }
+bool TotalResult() { return game.running; }
+bool Ending() { return game.running; }
+
+bool GameOverMenu(int16_t*) {
+  game.Stage = 0;
+  return game.running;
+}
+
+bool SaveMenu(bool* cancelled) {
+  *cancelled = true;
+  return game.running;
+}
+
+bool LoadMenu(bool* cancelled) {
+  *cancelled = true;
+  return game.running;
+}
+
+int16_t MenuCursor(int16_t cursor, int16_t count, int16_t, int16_t, bool, int16_t) {
+  if (ActionCount(0) == 1) cursor = int16_t((cursor + 1) % count);
+  if (ActionCount(3) == 1) cursor = int16_t((cursor + count - 1) % count);
+  return cursor;
+}
+
+bool LoadStage(int16_t) { return true; }
+void ResetStagePools() {}
+void ClearPlayerMotion() {}
+void PlaceStageStart() {}
+void ResetStageModes() {}
+void ResetPresentationState() {}
+void ResetLoadedAssetMarks() {}
+void UpdateShake() {}
+
+void WorldUpdate() {
+  char line[64];
+  std::snprintf(line, sizeof line, "STAGE %d   frame %d", game.Stage, game.stageFrames);
+  platform::DrawString(40, 180, line, platform::Rgb(230, 230, 230));
+  platform::DrawString(40, 210, "The playing field of this stage is not built yet.",
+                       platform::Rgb(160, 160, 160));
+}
+
+void DrawShakeBars() {}
+void DrawHud() {}
+
+void DrawPausedWorld() {
+  platform::DrawString(40, 110, "PAUSED", platform::Rgb(230, 230, 230));
+  platform::DrawString(40, 138, game.pauseCursor == 0 ? "> RESUME" : "  RESUME", platform::Rgb(200, 200, 200));
+  platform::DrawString(40, 166, game.pauseCursor == 1 ? "> RETURN" : "  RETURN", platform::Rgb(200, 200, 200));
+}
+
+bool ClearCountdownHeld() { return false; }
+void FreeStageAssets(bool) {}
+void LoadCommonGraphics() {}
+void FreeCommonGraphics() {}
+void LoadCommonSounds() {}
+void FreeSounds() {}
+void ClearSoundRequests() {}
+void ResetSoundState() {}
+void DispatchSoundRequests() {}
+void StopAllSoundEffects() {}
+void StopMusic() {}
+void SwitchMusicSlot(int16_t) {}

@@ -1,0 +1,135 @@
+#include "shell/stage_flow.h"
+
+#include "core/angles.h"
+#include "player/play_modes.h"
+#include "player/weapon_table.h"
+#include "shell/game_state.h"
+
+namespace {
+
+constexpr int32_t CLEAR_COUNTDOWN_END = 160;
+
+bool IsAreaFirstStage(int16_t stage) { return stage % 12 == 1; }
+
+}  // namespace
+
+void BeginAreaIfFirstStage() {
+  if (!IsAreaFirstStage(game.Stage)) return;
+  if (game.Stage == 1) game.hp = 200;
+  game.areaDestructionScore = 0;
+  game.areaPlayFrames = 0;
+  game.stageSnapshot.areaDestructionScore = 0;
+  game.stageSnapshot.areaPlayFrames = 0;
+}
+
+bool ShouldAutoSave() {
+  return game.previousStage > 0 && IsSaveableStage(game.Stage) && game.Stage <= 42;
+}
+
+bool ShouldPlayDemo() {
+  return !game.KeepAssets && !game.restoreStageSnapshot && !game.restoreAreaSnapshot &&
+         !game.leaveStage && game.running;
+}
+
+bool AdvanceClearCountdown(bool heldByBossShells) {
+  if (!game.stageCleared || game.DeathCounter != 0) {
+    game.clearCounter = 0;
+    return false;
+  }
+  if (heldByBossShells && ControlMode != CONTROL_FROZEN) {
+    game.clearCounter = 0;
+    return false;
+  }
+  game.clearCounter++;
+  if (game.clearCounter != CLEAR_COUNTDOWN_END) return false;
+  game.totalPlayFrames += game.stageFrames;
+  game.areaPlayFrames += game.stageFrames;
+  return true;
+}
+
+void AdvanceToNextStage() {
+  game.leaveStage = 1;
+  game.previousStage = game.Stage;
+  game.Stage++;
+  if (game.Stage > LAST_STAGE) {
+    game.Stage = 0;
+    game.exitReason = STAGE_EXIT_ALL_CLEAR;
+  }
+}
+
+void ApplyStageExit(int16_t stageAtStart) {
+  if (game.exitReason != STAGE_EXIT_RESTART_AT && game.exitReason != STAGE_EXIT_RETRY) return;
+  game.continueUsed = true;
+  if (game.restartStage >= 1) {
+    game.Stage = game.restartStage;
+    game.restartStage = -1;
+  }
+  if (game.running && game.Stage > 0) {
+    game.KeepAssets = game.Stage == stageAtStart;
+    game.restoreStageSnapshot = game.exitReason == STAGE_EXIT_RETRY;
+    if (game.restoreStageSnapshot) game.KeepAssets = true;
+    game.previousStage = 0;
+    bool sameArea = AreaNumber(stageAtStart) == AreaNumber(game.Stage);
+    if (sameArea && IsAreaFirstStage(game.Stage)) game.restoreAreaSnapshot = true;
+    // Restarting an area from its first stage is a retry of that stage.
+    if (game.KeepAssets && game.restoreAreaSnapshot) {
+      game.restoreAreaSnapshot = false;
+      game.restoreStageSnapshot = true;
+    }
+  }
+  game.exitReason = STAGE_EXIT_NONE;
+  game.stageFrames = 0;
+}
+
+void ApplyStageStartSnapshots() {
+  if (game.restoreAreaSnapshot) {
+    const AreaSnapshot& area = game.areaSnapshot;
+    game.score = area.score;
+    game.totalPlayFrames = area.totalPlayFrames;
+    game.hp = area.hp;
+    game.weapons = area.weapons;
+    game.areaDestructionScore = 0;
+    game.areaPlayFrames = 0;
+  } else if (game.restoreStageSnapshot) {
+    const StageSnapshot& snap = game.stageSnapshot;
+    game.score = snap.score;
+    game.totalPlayFrames = snap.totalPlayFrames;
+    game.hp = snap.hp;
+    game.weapons = snap.weapons;
+    game.areaDestructionScore = snap.areaDestructionScore;
+    game.areaPlayFrames = snap.areaPlayFrames;
+  }
+  StageSnapshot& snap = game.stageSnapshot;
+  snap.score = game.score;
+  snap.totalPlayFrames = game.totalPlayFrames;
+  snap.hp = game.hp;
+  snap.weapons = game.weapons;
+  snap.areaDestructionScore = game.areaDestructionScore;
+  snap.areaPlayFrames = game.areaPlayFrames;
+  if (IsAreaFirstStage(game.Stage)) {
+    game.areaSnapshot.score = game.score;
+    game.areaSnapshot.totalPlayFrames = game.totalPlayFrames;
+    game.areaSnapshot.hp = game.hp;
+    game.areaSnapshot.weapons = game.weapons;
+  }
+  // The no-continue bonus counts again from an area's start (and from stages 2 and 14,
+  // after the scripted openings of areas 1 and 2).
+  if (IsAreaFirstStage(game.Stage) || game.Stage == 2 || game.Stage == 14) game.continueUsed = false;
+}
+
+void ClearRestartFlags() {
+  game.KeepAssets = false;
+  game.restoreStageSnapshot = false;
+  game.restoreAreaSnapshot = false;
+}
+
+void NewGameReset() {
+  game.score = 0;
+  game.totalPlayFrames = 0;
+  game.areaPlayFrames = 0;
+  game.areaDestructionScore = 0;
+  game.hp = 200;
+  game.weapons = NewGameWeapons();
+  game.stageSnapshot = StageSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons, 0, 0};
+  game.areaSnapshot = AreaSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons};
+}
