@@ -10,7 +10,6 @@
 #include "shell/stage_hooks.h"
 
 int16_t StageMusicTrack = -1;
-int16_t MusicRestart = -1;
 
 namespace {
 
@@ -99,11 +98,3 @@ bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
 void LoadCommonGraphics() {}
 void FreeCommonGraphics() {}
-void LoadCommonSounds() {}
-void FreeSounds() {}
-void ClearSoundRequests() {}
-void ResetSoundState() {}
-void DispatchSoundRequests() {}
-void StopAllSoundEffects() {}
-void StopMusic() {}
-void SwitchMusicSlot(int16_t) {}
