@@ -226,8 +226,9 @@ void RunMouseConfigPage(TitleMenuState* s) {
   }
   DrawText(X0, TITLE_Y, "MOUSE CONFIG", 1);
   DrawText(X0, LIST_Y0, "MOUSE SENSITIVITY", Variant(Selected(*s, 0)));
-  DrawNumber(X0 + 216, LIST_Y0, settings.mouseSensitivity, 10, Variant(Selected(*s, 0)));
+  // The value goes over the arrows it sits between, so it is never hidden.
   DrawArrows(*s, 0, MOUSE_ARROWS);
+  DrawNumber(X0 + 216, LIST_Y0, settings.mouseSensitivity, 10, Variant(Selected(*s, 0)));
   DrawText(X0, LIST_Y0 + LIST_STEP, "DEFAULT", Variant(Selected(*s, 1)));
   DrawText(X0, LIST_Y0 + 2 * LIST_STEP, "RETURN", Variant(Selected(*s, 2)));
 }
@@ -254,8 +255,8 @@ void RunSoundPage(TitleMenuState* s) {
   for (int row = SOUND_SE; row <= SOUND_MUSIC; ++row) {
     const int y = LIST_Y0 + LIST_STEP * row;
     DrawText(X0, y, labels[row], Variant(Selected(*s, row)));
-    DrawNumber(X0 + 150, y, values[row], 10, Variant(Selected(*s, row)));
     DrawArrows(*s, row, VOLUME_ARROWS[row]);
+    DrawNumber(X0 + 150, y, values[row], 10, Variant(Selected(*s, row)));
   }
   DrawText(X0, LIST_Y0 + LIST_STEP * SOUND_RETURN, "RETURN", Variant(Selected(*s, SOUND_RETURN)));
 }
@@ -288,7 +289,7 @@ void RunDisplayPage(TitleMenuState* s) {
     const int y = LIST_Y0 + LIST_STEP * row;
     DrawText(X0, y, DISPLAY_LABELS[row], Variant(Selected(*s, row)));
     if (row == DISPLAY_RETURN) continue;
-    DrawText(X0 + 291, y, values[row], Variant(Selected(*s, row)));
     DrawArrows(*s, row, DISPLAY_ARROWS[row]);
+    DrawText(X0 + 291, y, values[row], Variant(Selected(*s, row)));
   }
 }

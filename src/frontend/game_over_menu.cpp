@@ -5,7 +5,7 @@
 #include "frontend/menu_pictures.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
-void DrawScoreLine();
+#include "presentation/hud.h"
 #include "presentation/sound.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"

@@ -1,26 +1,19 @@
 #include "frontend/menu_pictures.h"
 
-#include "platform/platform.h"
+#include <cstring>
 
-const PictureSpec TITLE_PICTURES[TITLE_PICTURE_COUNT] = {
-    {"data/menu_bg.png", 1, 1, 1, 0, 0},
-    {"data/menu_bg_.png", 1, 1, 1, 0, 0},
-    {"data/demo/demoback1.bmp", 1, 1, 1, 0, 0},
-    {"data/titlelogo.png", 1, 1, 1, 0, 0},
-    {"data/titlelogo_b.png", 1, 1, 1, 0, 0},
-    {"data/noise.bmp", 4, 2, 2, 160, 80},
-    {"data/titleback.bmp", 1, 1, 1, 0, 0},
-    {"data/ast.bmp", 1, 1, 1, 0, 0},
-    {"data/select.png", 2, 2, 1, 32, 32},
-    {"data/selectR.png", 2, 2, 1, 32, 32},
+#include "platform/platform.h"
+#include "presentation/asset_catalog.h"
+#include "shell/input.h"
+
+const char* const TITLE_PICTURES[TITLE_PICTURE_COUNT] = {
+    "data/menu_bg.png",  "data/menu_bg_.png", "data/demo/demoback1.bmp", "data/titlelogo.png",
+    "data/titlelogo_b.png", "data/noise.bmp", "data/titleback.bmp",      "data/ast.bmp",
+    "data/select.png",   "data/selectR.png",
 };
 
-const PictureSpec SLOT_PICTURES[SLOT_PICTURE_COUNT] = {
-    {"data/demo/demoback1.bmp", 1, 1, 1, 0, 0},
-    {"data/selectU.bmp", 2, 2, 1, 32, 32},
-    {"data/selectD.bmp", 2, 2, 1, 32, 32},
-    {"data/save_select.bmp", 1, 1, 1, 0, 0},
-    {"data/dialog_sav.png", 1, 1, 1, 0, 0},
+const char* const SLOT_PICTURES[SLOT_PICTURE_COUNT] = {
+    "data/demo/demoback1.bmp", "data/selectU.bmp", "data/selectD.bmp", "data/dialog_sav.png",
 };
 
 PictureSet titlePictures;
@@ -28,17 +21,23 @@ PictureSet slotPictures;
 
 namespace {
 
-void LoadPictures(PictureSet* set, const PictureSpec* specs, int count) {
+const PictureCut* CutOf(const char* path) {
+  for (int i = 0; i < SCREEN_PICTURE_COUNT; ++i) {
+    if (std::strcmp(SCREEN_PICTURES[i].path, path) == 0) return &SCREEN_PICTURES[i];
+  }
+  return nullptr;
+}
+
+void LoadPictures(PictureSet* set, const char* const* paths, int count) {
   FreePictures(set);
-  set->specs = specs;
   set->count = count;
   for (int id = 0; id < count; ++id) {
-    const PictureSpec& spec = specs[id];
-    if (spec.frames == 1) {
-      set->handles[id][0] = platform::LoadImage(spec.path);
-    } else {
-      platform::LoadImageFrames(spec.path, spec.frames, spec.cols, spec.rows, spec.w, spec.h,
+    const PictureCut* cut = CutOf(paths[id]);
+    if (cut != nullptr && cut->count > 1 && cut->count <= MAX_PICTURE_FRAMES) {
+      platform::LoadImageFrames(cut->path, cut->count, cut->cols, cut->rows, cut->width, cut->height,
                                 set->handles[id]);
+    } else {
+      set->handles[id][0] = platform::LoadImage(paths[id]);
     }
   }
 }
@@ -62,4 +61,8 @@ void FreePictures(PictureSet* set) {
 int Picture(const PictureSet& set, int id, int frame) {
   if (id < 0 || id >= set.count || frame < 0 || frame >= MAX_PICTURE_FRAMES) return 0;
   return set.handles[id][frame];
+}
+
+void DrawMenuPointer(int32_t clock) {
+  platform::DrawImageRotated(MouseX, MouseY, 1.0, 0.0, commonGraphics.cursor[(clock / 4) % 4], true);
 }

@@ -1,15 +1,10 @@
 // The pictures the menus load while they are open: the title set (backgrounds, logo, noise,
-// row backgrounds, arrow buttons) and the slot-screen set (scroll buttons, row highlight,
-// the overwrite dialog). Each screen loads its set on entry and frees it on leaving.
+// row backgrounds, arrow buttons) and the slot-screen set (background, scroll buttons, the
+// overwrite dialog). Each screen loads its set on entry and frees it on leaving; the cut of
+// each picture is the one the asset catalog lists for the screens.
 #pragma once
 
 #include <cstdint>
-
-// A picture file and how it is cut: frames counted row by row, cols x rows of w x h.
-struct PictureSpec {
-  const char* path;
-  int16_t frames, cols, rows, w, h;
-};
 
 constexpr int MAX_PICTURE_FRAMES = 4;
 
@@ -18,15 +13,12 @@ enum TitlePicture {
   PIC_TITLE_BACK, PIC_TITLE_OVERLAY, PIC_ARROW_LEFT, PIC_ARROW_RIGHT, TITLE_PICTURE_COUNT,
 };
 
-enum SlotPicture {
-  PIC_SLOT_BACK, PIC_SCROLL_UP, PIC_SCROLL_DOWN, PIC_SLOT_HIGHLIGHT, PIC_DIALOG, SLOT_PICTURE_COUNT,
-};
+enum SlotPicture { PIC_SLOT_BACK, PIC_SCROLL_UP, PIC_SCROLL_DOWN, PIC_DIALOG, SLOT_PICTURE_COUNT };
 
-extern const PictureSpec TITLE_PICTURES[TITLE_PICTURE_COUNT];
-extern const PictureSpec SLOT_PICTURES[SLOT_PICTURE_COUNT];
+extern const char* const TITLE_PICTURES[TITLE_PICTURE_COUNT];
+extern const char* const SLOT_PICTURES[SLOT_PICTURE_COUNT];
 
 struct PictureSet {
-  const PictureSpec* specs = nullptr;
   int count = 0;
   int handles[TITLE_PICTURE_COUNT][MAX_PICTURE_FRAMES] = {};
 };
@@ -40,5 +32,5 @@ void FreePictures(PictureSet* set);
 // A frame of a picture, 0 when it is missing (drawing 0 does nothing).
 int Picture(const PictureSet& set, int id, int frame = 0);
 
-// The mouse cursor sprite at the pointer, animated by a frame clock.
+// The mouse cursor sprite centred on the pointer, animated by a frame clock.
 void DrawMenuPointer(int32_t clock);

@@ -5,6 +5,7 @@
 #include "core/angles.h"
 #include "frontend/menu_pictures.h"
 #include "platform/platform.h"
+#include "presentation/asset_catalog.h"
 #include "presentation/bitmap_text.h"
 #include "shell/game_state.h"
 
@@ -28,7 +29,7 @@ void DrawRow(const SlotRow& row, int listRow, int y, bool saveMode, bool highlig
   const int variant = highlighted ? 1 : 0;
   if (highlighted) {
     platform::SetBlend(platform::BLEND_ALPHA, 192);
-    platform::DrawImage(14, y + 104, Picture(slotPictures, PIC_SLOT_HIGHLIGHT), true);
+    platform::DrawImage(14, y + 104, commonGraphics.saveSelect, true);
     platform::SetBlend(platform::BLEND_NONE, 255);
   }
   if (!saveMode && listRow == 0) {

@@ -95,14 +95,15 @@ click() {
 shot() { timeout 10 import -window "$WID" "$OUT/$1.png"; }
 # Pixels that differ between two screenshots.
 differ() { /usr/bin/compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 >/dev/null | cut -d' ' -f1 || true; }
-# Waits until the picture stops changing (intros and fades have settled), then keeps it.
+# Waits until the picture stops changing (intros and fades have settled; the spinning mouse
+# pointer may still turn), then keeps it.
 settle() {
-  local name=$1 tries=${2:-40}
+  local name=$1 deadline=$((SECONDS + 20))
   timeout 10 import -window "$WID" "$WORK/a.png"
-  for ((i = 0; i < tries; ++i)); do
+  while ((SECONDS < deadline)); do
     sleep 0.25
     timeout 10 import -window "$WID" "$WORK/b.png"
-    if [ "$(differ "$WORK/a.png" "$WORK/b.png")" = 0 ]; then
+    if [ "$(differ "$WORK/a.png" "$WORK/b.png")" -lt 3000 ]; then
       cp "$WORK/b.png" "$OUT/$name.png"
       return 0
     fi
@@ -112,13 +113,13 @@ settle() {
   echo "note: $name never settled" >&2
 }
 # Waits until the window shows the title as drawn by the golden test: the backdrop and the
-# settled logo above the menu rows (the rows and the pointer may differ).
-/usr/bin/convert "$TITLE_REFERENCE" -crop 640x280+0+0 +repage "$WORK/title_top.png"
+# settled logo above the menu rows and above the pointer the menu puts at (320,240).
+/usr/bin/convert "$TITLE_REFERENCE" -crop 640x200+0+0 +repage "$WORK/title_top.png"
 wait_for_title() {
-  local name=$1
-  for ((i = 0; i < 120; ++i)); do
+  local name=$1 deadline=$((SECONDS + 45))
+  while ((SECONDS < deadline)); do
     timeout 10 import -window "$WID" "$OUT/$name.png"
-    /usr/bin/convert "$OUT/$name.png" -crop 640x280+0+0 +repage "$WORK/top.png"
+    /usr/bin/convert "$OUT/$name.png" -crop 640x200+0+0 +repage "$WORK/top.png"
     if [ "$(differ "$WORK/title_top.png" "$WORK/top.png")" -lt 300 ]; then return 0; fi
     sleep 0.25
   done

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "frontend/menu_driver.h"
 #include "frontend/slot_screens.h"
 #include "frontend/title_menu.h"
-#include "presentation/font_sheets.h"
+#include "presentation/asset_catalog.h"
+#include "presentation/hud.h"
 #include "presentation/hud_state.h"
+#include "shell/stage_hooks.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/save_slots.h"
@@ -31,10 +35,10 @@ class MenuGoldenTest : public ::testing::Test {
     game = GameState{};
     NewGameReset();
     hud = HudState{};
-    LoadFontSheets();
+    LoadCommonGraphics();
   }
   void TearDown() override {
-    FreeFontSheets();
+    FreeCommonGraphics();
     settings = savedSettings;
   }
   // Runs the title until `frames` frames have passed and draws one more without ending it.
@@ -106,6 +110,27 @@ TEST_F(MenuGoldenTest, SaveList) {
   }
   SlotScreenFrame();
   EXPECT_EQ(test::CompareWithGolden("save_list"), "");
+  EndFrame(true);
+}
+
+TEST_F(MenuGoldenTest, PauseMenuOnASaveableStage) {
+  game.Stage = 20;
+  game.paused = true;
+  game.pauseCursor = 3;  // SAVE, with its help below the items
+  game.score = 52340;
+  game.hp = 160;
+  game.Difficulty = 1;
+  std::snprintf(game.difficultyLabels[1], sizeof game.difficultyLabels[1], "NORMAL");
+  frame.fps = 59;
+  hud.hudBarFade = 0;
+  PadMode = true;
+  MouseMode = false;
+  // A plain field under the veil, where the frozen world would be.
+  platform::SetDrawArea(0, 0, 640, 400);
+  platform::DrawBox(0, 0, 640, 400, platform::Rgb(40, 52, 70), true);
+  platform::ResetDrawArea();
+  DrawHud();
+  EXPECT_EQ(test::CompareWithGolden("pause_menu"), "");
   EndFrame(true);
 }
 

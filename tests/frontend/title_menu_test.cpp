@@ -137,6 +137,40 @@ TEST_F(TitleMenuTest, PointerOverNoRowSelectsNothing) {
   EndTitleMenu();
 }
 
+TEST_F(TitleMenuTest, ClickOverNoRowDoesNothingOnAnyPage) {
+  struct Case {
+    const char* page;
+    std::initializer_list<int> keys;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"difficulty", {ENTER}, PAGE_DIFFICULTY},
+      {"config", {DOWN, DOWN, ENTER}, PAGE_CONFIG},
+      {"key config", {DOWN, DOWN, ENTER, ENTER}, PAGE_KEY_CONFIG},
+      {"mouse config", {DOWN, DOWN, ENTER, DOWN, ENTER}, PAGE_MOUSE_CONFIG},
+      {"pad config", {DOWN, DOWN, ENTER, DOWN, DOWN, ENTER}, PAGE_PAD_CONFIG},
+      {"sound", {DOWN, DOWN, ENTER, UP, UP, UP, ENTER}, PAGE_SOUND},
+      {"display", {DOWN, DOWN, ENTER, UP, UP, ENTER}, PAGE_DISPLAY},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const Settings before = settings;
+    test::MenuTimeline timeline;
+    // Below the last row of every page, then a click and Enter.
+    timeline.Keys(c.keys).MoveTo(300, 475).Click().Key(ENTER);
+    BeginTitleMenu();
+    EXPECT_EQ(RunFrames(timeline.lastPress() + 2), TITLE_STAY) << c.page;
+    EXPECT_EQ(titleMenu.page, c.expected) << c.page;
+    EXPECT_EQ(titleMenu.cursor, -1) << c.page;
+    EXPECT_EQ(ScreenCode(settings), ScreenCode(before)) << c.page;
+    EXPECT_EQ(settings.seVolume, before.seVolume) << c.page;
+    EXPECT_EQ(settings.mouseSensitivity, before.mouseSensitivity) << c.page;
+    for (int i = 0; i < KEY_BINDING_COUNT; ++i) EXPECT_EQ(settings.keyBinding[i], DEFAULT_KEY_BINDING[i]) << c.page;
+    for (int i = 0; i < PAD_BINDING_COUNT; ++i) EXPECT_EQ(settings.padBinding[i], DEFAULT_PAD_BINDING[i]) << c.page;
+    EndTitleMenu();
+  }
+}
+
 TEST_F(TitleMenuTest, DisplayChangeRebuildsAndReopensOnDisplay) {
   test::MenuTimeline timeline;
   // CONFIG, DISPLAY, RESOLUTION, right.
