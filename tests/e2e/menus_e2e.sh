@@ -8,12 +8,13 @@
 # hold what the pages changed. Screenshots of every page are left in the output folder.
 #
 # Usage: menus_e2e.sh GAME_EXECUTABLE OUTPUT_DIR FIXTURES_DIR
-# (the title page is recognised by its golden image in FIXTURES_DIR/title_main.png)
+# (the title and the paused game are recognised by parts of their golden images there)
 set -euo pipefail
 
 GAME_BIN=$(readlink -f "$1")
 OUT=$(mkdir -p "$2" && readlink -f "$2")
-TITLE_REFERENCE=$(readlink -f "$3")/title_main.png
+FIXTURES=$(readlink -f "$3")
+TITLE_REFERENCE=$FIXTURES/title_main.png
 
 if [ "${GT_E2E_INSIDE:-}" != 1 ]; then
   for tool in xvfb-run xdotool /usr/bin/import /usr/bin/compare; do
@@ -125,6 +126,13 @@ wait_for_title() {
   done
   fail "the title did not appear ($name.png)"
 }
+# True when a region of a screenshot matches the same region of a golden image.
+region_like() {
+  local reference=$1 picture=$2 region=$3 limit=$4
+  /usr/bin/convert "$reference" -crop "$region" +repage "$WORK/ref_region.png"
+  /usr/bin/convert "$picture" -crop "$region" +repage "$WORK/shot_region.png"
+  [ "$(differ "$WORK/ref_region.png" "$WORK/shot_region.png")" -lt "$limit" ]
+}
 geometry() { xdotool getwindowgeometry "$WID" | sed -n 's/.*Geometry: //p'; }
 alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early ($1)"; }
 
@@ -200,6 +208,10 @@ point 100 40
 press Escape
 sleep 0.4
 shot pause_stage1
+# The status panel under the pause veil: the scene was skipped and the game is paused (an
+# Escape in the scene would have gone to the title instead).
+region_like "$FIXTURES/pause_menu.png" "$OUT/pause_stage1.png" 640x80+0+400 5000 ||
+  fail "stage 1 is not paused in play (pause_stage1.png)"
 # On stage 1 the second item is RETURN (a full menu would RESTART the stage here).
 point 100 148
 click
