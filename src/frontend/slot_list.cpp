@@ -46,11 +46,11 @@ void DrawRow(const SlotRow& row, int listRow, int y, bool saveMode, bool highlig
 
 }  // namespace
 
+int SlotRowCount(bool saveMode) { return saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS; }
+
 int SlotOfRow(bool saveMode, int row) { return saveMode ? row + 1 : row; }
 
-int LastTopRow(bool saveMode) {
-  return (saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS) - VISIBLE_SLOT_ROWS;
-}
+int LastTopRow(bool saveMode) { return SlotRowCount(saveMode) - VISIBLE_SLOT_ROWS; }
 
 SlotRow MakeSlotRow(SlotStatus status, const SlotHeader& header) {
   SlotRow row;
@@ -72,9 +72,7 @@ SlotRow MakeSlotRow(SlotStatus status, const SlotHeader& header) {
 }
 
 void ListSlots(bool saveMode) {
-  slotList.saveMode = saveMode;
-  slotList.count = saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS;
-  for (int r = 0; r < slotList.count; ++r) {
+  for (int r = 0; r < SlotRowCount(saveMode); ++r) {
     SlotHeader header;
     SlotStatus status = ReadSlotHeader(SlotOfRow(saveMode, r), &header);
     slotList.rows[r] = MakeSlotRow(status, header);
@@ -94,10 +92,9 @@ void DrawSlotList(int top, int highlightedRow, bool saveMode, bool cancelHighlig
   DrawSmallText(417, 86, "HP", 1);
   DrawSmallText(521, 86, "SCORE", 1);
 
-  const int count = saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS;
   for (int i = 0; i < VISIBLE_SLOT_ROWS; ++i) {
     const int r = top + i;
-    if (r < 0 || r >= count) continue;
+    if (r < 0 || r >= SlotRowCount(saveMode)) continue;
     DrawRow(slotList.rows[r], r, SLOT_ROW_STEP * i, saveMode, r == highlightedRow);
   }
 }

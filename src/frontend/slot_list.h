@@ -22,14 +22,14 @@ struct SlotRow {
 };
 
 struct SlotList {
-  bool saveMode = false;
-  int count = 0;
   SlotRow rows[LOAD_LIST_ROWS];
 };
 
 extern SlotList slotList;
 
-// The slot a row shows: in the save list row r is slot r + 1, in the load list slot r.
+// The rows of a list, and the slot a row shows: in the save list row r is slot r + 1, in the
+// load list slot r.
+int SlotRowCount(bool saveMode);
 int SlotOfRow(bool saveMode, int row);
 // The last first-visible row of a list (the list scrolls between 0 and this).
 int LastTopRow(bool saveMode);

@@ -22,8 +22,6 @@ bool CancelBoxHit() { return MouseX > 535 && MouseX < 645 && MouseY > 435 && Mou
 bool UpButtonHit() { return MouseX >= 304 && MouseX <= 336 && MouseY > 53 && MouseY <= 86; }
 bool DownButtonHit() { return MouseX >= 304 && MouseX <= 336 && MouseY > 406 && MouseY < 440; }
 
-int RowCount(const SlotScreen& s) { return s.saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS; }
-
 int WrapTop(const SlotScreen& s, int top) {
   const int last = LastTopRow(s.saveMode);
   if (top < 0) return last;
@@ -38,8 +36,8 @@ void SetMode(SlotScreen* s, SlotScreenMode mode) {
 
 // The selected row and the hovered buttons of the list.
 void UpdateListCursor(SlotScreen* s) {
-  const int16_t row = MenuCursor(s->cursor, int16_t(RowCount(*s)), SLOT_ROW_Y0, SLOT_ROW_STEP, false,
-                                 SLOT_ROW_STEP);
+  const int16_t row =
+      MenuCursor(s->cursor, int16_t(SlotRowCount(s->saveMode)), SLOT_ROW_Y0, SLOT_ROW_STEP, false, SLOT_ROW_STEP);
   if (MouseMode) {
     const int16_t previous = s->cursor;
     s->cursor = row >= 0 && row < VISIBLE_SLOT_ROWS ? int16_t(row + s->top) : int16_t(-1);

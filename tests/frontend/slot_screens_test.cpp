@@ -61,6 +61,7 @@ TEST_F(SlotScreenTest, ListShowsValidDamagedAndEmptySlots) {
   dir.Write("Option/sav/save04.dat", SlotText(3, 44, 0, 100));             // no such stage
   dir.Write("Option/sav/save05.dat", SlotText(2, 29, 5, 100).replace(0, 4, "99999999999"));
   dir.Write("Option/sav/save06.dat", SlotText(3, 43, 0, 100));
+  dir.Write("Option/sav/save60.dat", SlotText(1, 13, 77, 100));
   struct Case {
     int row;
     SlotStatus status;
@@ -78,10 +79,10 @@ TEST_F(SlotScreenTest, ListShowsValidDamagedAndEmptySlots) {
       {5, SlotStatus::Damaged, "DAMAGED", "", 0, -1},
       {6, SlotStatus::Valid, "2026/03/04 05:06", "INSANE 4-06", 100, 0},
       {7, SlotStatus::Empty, "", "", 0, -1},
-      {60, SlotStatus::Empty, "", "", 0, -1},
+      {59, SlotStatus::Empty, "", "", 0, -1},
+      {60, SlotStatus::Valid, "2026/03/04 05:06", "NORMAL 2-01", 100, 77},
   };
   ListSlots(false);
-  EXPECT_EQ(slotList.count, LOAD_LIST_ROWS);
   for (const Case& c : cases) {
     const SlotRow& row = slotList.rows[c.row];
     EXPECT_EQ(row.status, c.status) << c.row;
@@ -92,10 +93,9 @@ TEST_F(SlotScreenTest, ListShowsValidDamagedAndEmptySlots) {
   }
   // The save list starts at slot 1: the autosave is not offered.
   ListSlots(true);
-  EXPECT_EQ(slotList.count, SAVE_LIST_ROWS);
   EXPECT_STREQ(slotList.rows[0].stage, "NORMAL 2-07");
   EXPECT_EQ(slotList.rows[5].status, SlotStatus::Valid);
-  EXPECT_EQ(SlotOfRow(true, 59), 60);
+  EXPECT_EQ(slotList.rows[59].score, 77) << "the last row of the save list is slot 60";
 }
 
 TEST_F(SlotScreenTest, LoadScreen) {
@@ -188,6 +188,27 @@ TEST_F(SlotScreenTest, SaveScreen) {
       EXPECT_EQ(timeline.frames(), timeline.lastPress() + 1) << c.name;
     }
   }
+}
+
+TEST_F(SlotScreenTest, AFailedSaveIsNotShownAsSaved) {
+  // A file where the slot folder should be: no slot can be written.
+  dir.Write("Option/sav", "not a folder");
+  game.Stage = 20;
+  test::MenuTimeline timeline;
+  timeline.Key(ENTER).Key(ESC);
+  BeginSlotScreen(true);
+  for (int n = 0; n <= timeline.lastPress() - test::MenuTimeline::GAP; ++n) {
+    ASSERT_EQ(SlotScreenFrame(), SLOT_STAY);
+    AdvanceSlotScreenClocks();
+  }
+  EXPECT_EQ(slotScreen.mode, SLOT_MODE_LIST) << "back in the list, not counting down to close";
+  EXPECT_FALSE(slotScreen.saved);
+  EXPECT_EQ(slotList.rows[0].status, SlotStatus::Empty);
+  for (int n = 0; n < test::MenuTimeline::GAP - 1; ++n) {
+    SlotScreenFrame();
+    AdvanceSlotScreenClocks();
+  }
+  EXPECT_EQ(SlotScreenFrame(), SLOT_CLOSED) << "Escape still leaves";
 }
 
 TEST_F(SlotScreenTest, WheelAndButtonsScrollAndWrap) {
