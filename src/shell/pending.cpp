@@ -10,7 +10,6 @@
 #include "shell/stage_hooks.h"
 
 int16_t StageMusicTrack = -1;
-int16_t MusicRestart = -1;
 
 namespace {
 
@@ -97,13 +96,3 @@ void DrawPausedWorld() {
 
 bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
-void FreeAreaEnemyGraphics() {}
-void FreeBackdropSet() {}
-void LoadCommonSounds() {}
-void FreeSounds() {}
-void ClearSoundRequests() {}
-void ResetSoundState() {}
-void DispatchSoundRequests() {}
-void StopAllSoundEffects() {}
-void StopMusic() {}
-void SwitchMusicSlot(int16_t) {}
