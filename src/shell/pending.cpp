@@ -98,5 +98,3 @@ bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
 void FreeAreaEnemyGraphics() {}
 void FreeBackdropSet() {}
-void LoadCommonGraphics() {}
-void FreeCommonGraphics() {}
