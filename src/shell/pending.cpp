@@ -96,5 +96,3 @@ void DrawPausedWorld() {
 
 bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
-void FreeAreaEnemyGraphics() {}
-void FreeBackdropSet() {}

@@ -1,0 +1,196 @@
+#include "stage/stage_assets.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "stage/stage_map.h"
+#include "stage/stage_sprites.h"
+
+int16_t LoadedBackdropSet = -1;
+uint8_t BackdropLoaded = 0;
+int16_t LoadedEnemyArea = -1;
+int16_t LoadedEnemyStage = 0;
+
+namespace {
+
+struct SheetHandles {
+  int handles[TILE_SHEET_HANDLES];
+  int count;  // frames loaded into handles
+};
+
+SheetHandles haikeiSheet, chikeiSheet, mapbSheet, mapb2Sheet;
+int smokePicture = 0;
+int spotlightPicture = 0;
+
+SheetHandles& Sheet(BackdropSheet sheet) {
+  switch (sheet) {
+    case SHEET_HAIKEI: return haikeiSheet;
+    case SHEET_CHIKEI: return chikeiSheet;
+    case SHEET_MAPB: return mapbSheet;
+    case SHEET_MAPB2: return mapb2Sheet;
+  }
+  return haikeiSheet;
+}
+
+// A picture cut into count frames of w x h, cols per row.
+struct SheetFile {
+  const char* path;  // with %02d for the set or stage number, or a fixed path
+  int16_t count, columns, rows, width, height;
+};
+
+void LoadSheet(SheetHandles& sheet, const SheetFile& file, int number) {
+  char path[96];
+  std::snprintf(path, sizeof path, file.path, number);
+  platform::LoadImageFrames(path, file.count, file.columns, file.rows, file.width, file.height, sheet.handles);
+  sheet.count = file.count;
+}
+
+void FreeSheet(SheetHandles& sheet) {
+  for (int i = 0; i < sheet.count; ++i) {
+    platform::FreeImage(sheet.handles[i]);
+    sheet.handles[i] = 0;
+  }
+  sheet.count = 0;
+}
+
+int LoadPicture(const char* pattern, int number) {
+  char path[96];
+  std::snprintf(path, sizeof path, pattern, number);
+  return platform::LoadImage(path);
+}
+
+constexpr SheetFile HAIKEI_OF_SET = {"data/map/stage%02d/haikei.bmp", 512, 16, 32, 32, 32};
+constexpr SheetFile CHIKEI_OF_SET = {"data/map/stage%02d/chikei.bmp", 512, 16, 32, 32, 32};
+constexpr SheetFile MAPB_OF_SET = {"data/map/stage%02d/mapb.bmp", 256, 16, 16, 64, 64};
+constexpr SheetFile MAPB2_OF_SET = {"data/map/stage%02d/mapb2.bmp", 256, 16, 16, 64, 64};
+constexpr const char* SMOKE_OF_SET = "data/map/stage%02d/smoke.png";
+
+// The special backdrops: which set's sheets each stage borrows and which it replaces.
+struct SpecialBackdrop {
+  int stage;
+  int set;  // the set whose haikei, smoke and default sheets are used
+  SheetFile chikei, mapb, mapb2;
+};
+
+constexpr SpecialBackdrop SPECIAL_BACKDROPS[] = {
+    {19, 13, CHIKEI_OF_SET, MAPB_OF_SET, MAPB2_OF_SET},
+    {25, 25, CHIKEI_OF_SET, {"data/map/stage25/cloudb.bmp", 112, 16, 7, 64, 64},
+     {"data/map/stage25/cloud.png", 112, 16, 7, 64, 64}},
+    {29, 25, CHIKEI_OF_SET, MAPB_OF_SET, MAPB2_OF_SET},
+    {37, 37, {"data/map/stage37/cloud.png", 160, 16, 10, 32, 32}, MAPB_OF_SET, MAPB2_OF_SET},
+    {42, 37, CHIKEI_OF_SET, {"data/enemy/stage42/sora.bmp", 2, 1, 2, 640, 256},
+     {"data/enemy/stage42/mapb2_42.bmp", 96, 16, 6, 64, 64}},
+};
+
+constexpr int MAX_ASSET_FRAMES = 256;
+
+void LoadAsset(const EnemyAsset& asset) {
+  if (asset.cut.count < 1 || asset.cut.count > MAX_ASSET_FRAMES) return;
+  char path[128];
+  std::snprintf(path, sizeof path, "data/%s", asset.path);
+  int handles[MAX_ASSET_FRAMES] = {};
+  if (asset.cut.count == 1 && asset.cut.columns == 1 && asset.cut.rows == 1) {
+    handles[0] = platform::LoadImage(path);
+  } else {
+    platform::LoadImageFrames(path, asset.cut.count, asset.cut.columns, asset.cut.rows, asset.cut.width,
+                              asset.cut.height, handles);
+  }
+  for (int i = 0; i < asset.cut.count; ++i) {
+    int* slot = SpriteSlot(asset.table, asset.row, asset.firstFrame + i);
+    if (slot) *slot = handles[i];
+    else platform::FreeImage(handles[i]);
+  }
+}
+
+void FreeAsset(const EnemyAsset& asset) {
+  for (int i = 0; i < asset.cut.count; ++i) {
+    int* slot = SpriteSlot(asset.table, asset.row, asset.firstFrame + i);
+    if (!slot) continue;
+    platform::FreeImage(*slot);
+    *slot = 0;
+  }
+}
+
+void LoadList(EnemyAssetList list) {
+  for (int i = 0; i < list.count; ++i) LoadAsset(list.entries[i]);
+}
+
+void FreeList(EnemyAssetList list) {
+  for (int i = 0; i < list.count; ++i) FreeAsset(list.entries[i]);
+}
+
+}  // namespace
+
+int BackdropTileHandle(BackdropSheet sheet, int index) {
+  const SheetHandles& s = Sheet(sheet);
+  return index >= 0 && index < s.count ? s.handles[index] : 0;
+}
+
+int SmokePicture() { return smokePicture; }
+int SpotlightPicture() { return spotlightPicture; }
+
+void LoadBackdropSet(int set) {
+  if (!BackdropLoaded && set >= 0) {
+    LoadSheet(haikeiSheet, HAIKEI_OF_SET, set);
+    LoadSheet(chikeiSheet, CHIKEI_OF_SET, set);
+    platform::FreeImage(spotlightPicture);
+    spotlightPicture = LoadPicture("data/map/stage%02d/spotlight.png", set);
+    LoadSheet(mapbSheet, MAPB_OF_SET, set);
+    LoadSheet(mapb2Sheet, MAPB2_OF_SET, set);
+    smokePicture = LoadPicture(SMOKE_OF_SET, set);
+    BackdropLoaded = 1;
+  }
+  LoadedBackdropSet = int16_t(set);
+}
+
+void LoadSpecialBackdrop(int stage) {
+  if (BackdropLoaded) return;
+  for (const SpecialBackdrop& s : SPECIAL_BACKDROPS) {
+    if (s.stage != stage) continue;
+    LoadSheet(haikeiSheet, HAIKEI_OF_SET, s.set);
+    LoadSheet(chikeiSheet, s.chikei, s.set);
+    LoadSheet(mapbSheet, s.mapb, s.set);
+    LoadSheet(mapb2Sheet, s.mapb2, s.set);
+    smokePicture = LoadPicture(SMOKE_OF_SET, s.set);
+  }
+  BackdropLoaded = 1;
+}
+
+void FreeBackdropSet() {
+  if (!BackdropLoaded) return;
+  FreeSheet(haikeiSheet);
+  FreeSheet(chikeiSheet);
+  FreeSheet(mapbSheet);
+  FreeSheet(mapb2Sheet);
+  platform::FreeImage(smokePicture);
+  smokePicture = 0;
+  BackdropLoaded = 0;
+  LoadedBackdropSet = -1;
+}
+
+void LoadAreaEnemyAssets(int stage) {
+  int area = StageArea(stage);
+  if (LoadedEnemyArea >= 0 && LoadedEnemyArea == area) return;
+  FreeAreaEnemyGraphics();
+  LoadList(CommonEnemyAssets());
+  LoadList(AreaEnemyAssets(area));
+  LoadedEnemyArea = int16_t(area);
+}
+
+void FreeAreaEnemyGraphics() {
+  if (LoadedEnemyArea < 0) return;
+  FreeList(CommonEnemyAssets());
+  FreeList(AreaEnemyAssets(LoadedEnemyArea));
+  LoadedEnemyArea = -1;
+}
+
+void LoadStageEnemyAssets(int stage) {
+  FreeStageEnemyGraphics();
+  LoadList(StageEnemyAssets(stage));
+  LoadedEnemyStage = int16_t(stage);
+}
+
+void FreeStageEnemyGraphics() {
+  if (LoadedEnemyStage > 0) FreeList(StageEnemyAssets(LoadedEnemyStage));
+  LoadedEnemyStage = 0;
+}

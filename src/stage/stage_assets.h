@@ -1,0 +1,39 @@
+// The graphics a stage needs beyond the common set: the backdrop and tile sheets of its
+// backdrop set, the standard enemy pictures of its area and the stage's own pictures.
+// Unchanged assets stay loaded from one stage to the next.
+#pragma once
+
+#include <cstdint>
+
+constexpr int TILE_SHEET_HANDLES = 512;
+constexpr int BACKDROP_SHEET_HANDLES = 256;
+
+// Load-time state kept between stages.
+extern int16_t LoadedBackdropSet;  // -1 = none
+extern uint8_t BackdropLoaded;     // 1 while the current set's (or special stage's) sheets are loaded
+extern int16_t LoadedEnemyArea;    // area whose standard pictures are loaded, -1 = none
+extern int16_t LoadedEnemyStage;   // stage whose own pictures are loaded, 0 = none
+
+enum BackdropSheet { SHEET_HAIKEI, SHEET_CHIKEI, SHEET_MAPB, SHEET_MAPB2 };
+
+// The handle of a tile of a backdrop or tile sheet; 0 for an index outside the frames
+// loaded into that sheet (so a map cell naming a missing tile draws nothing).
+int BackdropTileHandle(BackdropSheet sheet, int index);
+int SmokePicture();
+int SpotlightPicture();
+
+// The sheets of backdrop set 1, 13, 25 or 37 ("data/map/stage%02d/..."); nothing when a
+// set is already loaded or set < 0. Always records set as the loaded set.
+void LoadBackdropSet(int set);
+// The sheets of stages 19, 25, 29, 37 and 42, which mix sets and special pictures.
+void LoadSpecialBackdrop(int stage);
+void FreeBackdropSet();
+
+// The area's standard pictures (freeing the previous area's first); nothing when the
+// stage's area is already loaded.
+void LoadAreaEnemyAssets(int stage);
+void FreeAreaEnemyGraphics();
+// The stage's own pictures, after freeing those of the previous stage.
+void LoadStageEnemyAssets(int stage);
+// The stage-picture part of freeing a stage's assets.
+void FreeStageEnemyGraphics();
