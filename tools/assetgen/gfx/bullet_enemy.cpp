@@ -67,6 +67,7 @@ void DrawRoundSheet(cairo_t* cr, const ManifestEntry& e) {
       Impact(c, w, h, i - 8, t, rng);
     }
   });
+  DropFaintPixels(cr);
 }
 
 // An energy orb, slowly pulsing, with a ring that turns.
@@ -92,6 +93,7 @@ void DrawOrbSheet(cairo_t* cr, const ManifestEntry& e) {
     cairo_stroke(c);
     cairo_restore(c);
   });
+  DropFaintPixels(cr);
 }
 
 // A heavy shell with a long burning trail: the flash and impact fill the wide frame.
@@ -120,6 +122,7 @@ void DrawShellSheet(cairo_t* cr, const ManifestEntry& e) {
     cairo_restore(c);
     Disc(c, cx - tail * 0.3 - (i % 4) * 4, cy + ((i % 2) ? 2 : -2), 1.2, pal::SPARK);
   });
+  DropFaintPixels(cr);
 }
 
 // A lobbed grenade: an olive shell with a burning fuse; the band marks roll as it tumbles.
@@ -139,6 +142,7 @@ void DrawGrenadeSheet(cairo_t* cr, const ManifestEntry& e) {
     Plate(c, epal::STEEL_LIGHT, 0.8);
     Disc(c, cx - 7.5, cy, 1.3, pal::SPARK);
   });
+  DropFaintPixels(cr);
 }
 
 // A plasma ball that burns hot pink at the centre and boils orange at the rim.
@@ -159,6 +163,7 @@ void DrawPlasmaSheet(cairo_t* cr, const ManifestEntry& e) {
     Disc(c, cx, cy, r * 0.6, Hex(0xFFD0E8));
     Disc(c, cx, cy, r * 0.3, Hex(0xFFFFFF));
   });
+  DropFaintPixels(cr);
 }
 
 // A small rocket: olive body, warhead nose to the right, flame and smoke behind.
@@ -183,6 +188,7 @@ void DrawRocketSheet(cairo_t* cr, const ManifestEntry& e) {
     Polygon(c, {{-len / 2, rad}, {-len / 2 - 3, rad + 2.5}, {-len / 2 + 3, rad}});
     Plate(c, epal::OLIVE_DARK, 0.6);
   });
+  DropFaintPixels(cr);
 }
 
 // A cluster shell that blinks before it splits: a striped canister with a pink lamp.
@@ -202,6 +208,7 @@ void DrawClusterSheet(cairo_t* cr, const ManifestEntry& e) {
     HazardStripes(c, -4, -5, 8, 10, 2, epal::HAZARD, epal::BLACKISH);
     Disc(c, 5, 0, 2.2, i % 2 ? Hex(0x5A1030) : epal::PINK);
   });
+  DropFaintPixels(cr);
 }
 
 // Flame thrown in a stream: a licking fireball that changes shape every frame.
@@ -239,7 +246,7 @@ void DrawBeamBand(cairo_t* cr, const ManifestEntry& e) {
     double d = std::abs((y + 0.5) - h / 2) / (h / 2);
     double glow = std::pow(std::max(0.0, 1 - d), 1.6);
     double hot = SmoothStep(core, 0.0, d);
-    Color col = keyed ? WithAlpha(Mix(c, Hex(0xFFF4FA), hot), std::min(1.0, glow * 1.6))
+    Color col = keyed ? WithAlpha(Mix(c, Hex(0xFFF4FA), hot), std::min(1.0, glow * 1.25))
                       : Mix(Mix(pal::BLACK, c, glow), Hex(0xFFF4FA), hot);
     // A faint ripple along the beam so the stretched texture shimmers.
     for (int x = 0; x < int(w); ++x) {
@@ -312,10 +319,10 @@ void DrawSmokeTrail(cairo_t* cr, const ManifestEntry& e) {
     int fx = (i % e.cut.cols) * e.cut.width, fy = (i / e.cut.cols) * e.cut.height;
     int half = i / 6, k = i % 6;
     double t = k / 5.0;
-    Cloud c{w / 2, w / 2, w * (0.22 + 0.24 * std::sqrt(t)) * (half ? 1.0 : 0.85)};
+    Cloud c{w / 2, w / 2, w * (0.28 + 0.2 * std::sqrt(t)) * (half ? 1.0 : 0.9)};
     c.heat = steam ? 0 : (half ? 0.35 : 0.5) * (1 - t);
     c.smoke = steam ? 1.0 : 0.9;
-    c.smokeColor = steam ? Hex(0xB8BEC4) : dust ? Hex(0x6A5E4C) : (half ? Hex(0x2E2C2A) : Hex(0x4A4846));
+    c.smokeColor = steam ? Hex(0xB8BEC4) : dust ? Hex(0x7A6E5A) : (half ? Hex(0x4A4846) : Hex(0x6A6866));
     c.ramp = dust ? &DUST_RAMP : &FIRE_RAMP;
     c.ragged = 0.65;
     c.thin = std::max(0.0, t - 0.3) * 1.1;

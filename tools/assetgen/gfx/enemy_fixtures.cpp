@@ -82,6 +82,10 @@ void DrawGunSheet(cairo_t* cr, const ManifestEntry& e) {
     int f = first + i;
     int step = f % 8;
     cairo_translate(c, (w - 48 * s) / 2, (h - 48 * s) / 2);
+    // The turning pivot (the gun's joint at 32, 24) sits on the frame's centre.
+    cairo_translate(c, 24 * s, 24 * s);
+    cairo_scale(c, 0.8, 0.8);
+    cairo_translate(c, -32 * s, -24 * s);
     bool hot = f >= 8;
     double recoil = step >= 1 && step <= 3 ? (4 - step) * 1.2 : 0;
     double muzzleY = model == GunModel::CANNON ? 23 : 24;
@@ -230,15 +234,18 @@ void DrawBreakableBlock(cairo_t* cr, const ManifestEntry& e) {
   cairo_set_line_width(cr, b * 0.6);
   cairo_stroke(cr);
   HazardStripes(cr, w - b * 3, h - b * 3, b * 2.4, b * 2.4, b * 0.8, epal::HAZARD, epal::BLACKISH);
-  // Cracks that show it will give.
-  for (int i = 0; i < 2 + int(w / 32); ++i) {
-    double x = rng.Range(0.25, 0.75) * w, y = rng.Range(0.25, 0.75) * h;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
-    for (int k = 0; k < 3; ++k) cairo_line_to(cr, x += rng.Range(-w, w) * 0.15, y += rng.Range(-h, h) * 0.15);
-    SetColor(cr, Hex(0x2A2620));
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
+  // Hairline cracks that show it will give, each with a lit lip.
+  for (int i = 0; i < 1 + int(w / 32); ++i) {
+    double x = rng.Range(0.3, 0.7) * w, y = rng.Range(0.3, 0.7) * h;
+    std::vector<Point> path{{x, y}};
+    for (int k = 0; k < 3; ++k) path.push_back({x += rng.Range(-w, w) * 0.08, y += rng.Range(-h, h) * 0.08});
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_new_path(cr);
+      for (const Point& p : path) cairo_line_to(cr, p.x + pass * 0.8, p.y + pass * 0.8);
+      SetColor(cr, pass == 0 ? Hex(0x3A362E) : WithAlpha(Hex(0xC8C2B4), 0.6));
+      cairo_set_line_width(cr, pass == 0 ? 1.0 : 0.6);
+      cairo_stroke(cr);
+    }
   }
   for (double x : {b, w - b}) {
     for (double y : {b, h - b}) Rivet(cr, x, y, std::max(0.9, b * 0.3));

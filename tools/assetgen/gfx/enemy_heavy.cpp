@@ -108,42 +108,42 @@ void DrawCrabHull(cairo_t* cr, const ManifestEntry& e) {
 enum class Segment { THIGH, SHIN, FOOT };
 
 void LimbSegment(cairo_t* cr, double w, double h, Segment kind, Color main, double slim) {
-  // Square frames hold slimmer limbs: the thickness follows the length as well.
-  double cy = h / 2, r = std::min(h * 0.3, w * 0.12);
-  slim *= std::min(1.0, w * 0.5 / h);
+  // t is the limb's thickness room: the frame's height, but no more than half its length,
+  // so square frames hold slim limbs.
+  double cy = h / 2, t = std::min(h, w * 0.5), r = std::min(t * 0.3, w * 0.12);
   switch (kind) {
     case Segment::THIGH:
-      ArmorPoly(cr, {{r, cy - h * 0.34 * slim}, {w - r, cy - h * 0.26 * slim},
-                     {w - r, cy + h * 0.28 * slim}, {r, cy + h * 0.4 * slim}},
+      ArmorPoly(cr, {{r, cy - t * 0.34 * slim}, {w - r, cy - t * 0.26 * slim},
+                     {w - r, cy + t * 0.28 * slim}, {r, cy + t * 0.4 * slim}},
                 main);
       Line(cr, r + 4, cy - 1, w - r - 4, cy - 1, epal::JOINT, 2);  // hydraulic line
-      HazardStripes(cr, w * 0.45, cy + h * 0.12 * slim, w * 0.22, h * 0.16 * slim, 2.5,
+      HazardStripes(cr, w * 0.45, cy + t * 0.12 * slim, w * 0.22, t * 0.16 * slim, 2.5,
                     epal::HAZARD, epal::BLACKISH);
       JointDisc(cr, r + 1, cy, r);
       JointDisc(cr, w - r - 1, cy, r * 0.85);
       break;
     case Segment::SHIN:
       // A knee guard bulging to the front, a piston along the back.
-      Line(cr, r + 2, cy - h * 0.2, w - r - 2, cy - h * 0.18, epal::STEEL_DARK, 2.4);
-      ArmorPoly(cr, {{r, cy - h * 0.22 * slim}, {w - r, cy - h * 0.2 * slim},
-                     {w - r, cy + h * 0.22 * slim}, {w * 0.35, cy + h * 0.36 * slim},
-                     {r * 0.6, cy + h * 0.42 * slim}},
+      Line(cr, r + 2, cy - t * 0.16, w - r - 2, cy - t * 0.14, epal::STEEL_DARK, 2.4);
+      ArmorPoly(cr, {{r, cy - t * 0.22 * slim}, {w - r, cy - t * 0.2 * slim},
+                     {w - r, cy + t * 0.22 * slim}, {w * 0.35, cy + t * 0.36 * slim},
+                     {r * 0.6, cy + t * 0.42 * slim}},
                 main);
-      ArmorPoly(cr, {{1, cy - 2}, {r + 4, cy + 2}, {r + 2, cy + h * 0.46}, {2, cy + h * 0.36}},
+      ArmorPoly(cr, {{1, cy - 2}, {r + 4, cy + 2}, {r + 2, cy + t * 0.46}, {2, cy + t * 0.36}},
                 Lighten(main, 0.15));
       JointDisc(cr, r + 1, cy - 2, r * 0.9);
       JointDisc(cr, w - r - 1, cy, r * 0.7);
       break;
     case Segment::FOOT: {
-      // Ankle at the left, the sole across the right edge, the toe toward +y.
-      JointDisc(cr, r + 1, cy - h * 0.15, r * 0.8);
-      ArmorPoly(cr, {{r, cy - h * 0.28}, {w * 0.62, cy - h * 0.34}, {w * 0.66, cy + h * 0.46},
-                     {r * 1.4, cy + h * 0.2}},
+      // Ankle at the left, the sole across the right end, the toe toward +y.
+      ArmorPoly(cr, {{r, cy - t * 0.28}, {w * 0.62, cy - t * 0.34}, {w * 0.66, cy + t * 0.46},
+                     {r * 1.4, cy + t * 0.2}},
                 main);
-      ArmorPoly(cr, {{w * 0.6, 1.5}, {w - 2, 3}, {w - 1.5, h - 1.5}, {w * 0.56, h - 1.5}},
+      ArmorPoly(cr, {{w * 0.6, cy - t * 0.47}, {w - 2, cy - t * 0.44}, {w - 1.5, cy + t * 0.48},
+                     {w * 0.56, cy + t * 0.48}},
                 epal::OLIVE_DARK);
-      Band(cr, w - 5, 4, 3, h - 8, epal::JOINT);
-      JointDisc(cr, r + 1, cy - h * 0.15, r * 0.55);
+      Band(cr, w - 5, cy - t * 0.4, 3, t * 0.8, epal::JOINT);
+      JointDisc(cr, r + 1, cy - t * 0.15, r * 0.8);
       break;
     }
   }

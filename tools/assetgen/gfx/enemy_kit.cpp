@@ -220,6 +220,21 @@ void WithTint(cairo_t* cr, Color tint, double a, const std::function<void(cairo_
   cairo_paint(cr);
 }
 
+void DropFaintPixels(cairo_t* cr) {
+  cairo_surface_t* s = cairo_get_target(cr);
+  cairo_surface_flush(s);
+  uint8_t* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) < 3) row[x] = 0;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
 void MirrorX(cairo_t* cr, double w) {
   cairo_translate(cr, w, 0);
   cairo_scale(cr, -1, 1);

@@ -65,6 +65,10 @@ void WithDamage(cairo_t* cr, double w, double h, double amount, uint32_t seed,
 // Lays a colour over the pixels draw() painted (hit flash tints, heat glow), strength a.
 void WithTint(cairo_t* cr, Color tint, double a, const std::function<void(cairo_t*)>& draw);
 
+// Clears pixels so faint (alpha below 3 of 255) that their colour cannot be recovered: a
+// pink glow fading out would otherwise leave specks that read back as the magenta key.
+void DropFaintPixels(cairo_t* cr);
+
 // Mirrors the drawing about the vertical centre line of a frame of width w.
 void MirrorX(cairo_t* cr, double w);
 
