@@ -31,7 +31,7 @@ void Flash(cairo_t* cr, double w, double h, int step, const BulletTone& t) {
   double k = 1.0 - step * 0.22;
   double size = std::min(w, h) * 0.48;
   Glow(cr, w / 2, h / 2, size * 0.8 * k, WithAlpha(t.glow, 0.75 * k));
-  EnemyMuzzleFlash(cr, w / 2 - size * 0.2, h / 2, 0, size * 1.1, step);
+  EnemyMuzzleFlash(cr, w / 2 - size * 0.2, h / 2, 0, size * 1.1, step, t.glow);
   if (step >= 2) Glow(cr, w / 2 + size * 0.4, h / 2 - 2, size * 0.35, WithAlpha(Hex(0xB0A8A0), 0.35));
 }
 
@@ -326,7 +326,7 @@ void DrawSmokeTrail(cairo_t* cr, const ManifestEntry& e) {
     c.ramp = dust ? &DUST_RAMP : &FIRE_RAMP;
     c.ragged = 0.65;
     c.thin = std::max(0.0, t - 0.3) * 1.1;
-    c.alpha = 0.95;
+    c.alpha = steam ? 0.72 : 0.95;
     c.rotation = i * 0.6;
     c.seed = SeedOf(e, half);
     ShadeCloud(s, fx, fy, e.cut.width, e.cut.height, c);

@@ -159,8 +159,23 @@ void DrawGunshipBoss(cairo_t* cr, const ManifestEntry& e) {
   ArmorPoly(cr, {{112, 28}, {128, 20}, {144, 28}, {140, 44}, {116, 44}}, Hex(0x2A1815));
   Glow(cr, 128, 34, 14, WithAlpha(epal::EYE, 0.7));
   SensorEye(cr, 128, 34, 4);
+  // Intakes on the cheeks, seams, the two missile bays above the core and wingtip lamps.
+  for (int side : {-1, 1}) {
+    double x = 128 + side * 38;
+    ArmorPoly(cr, {{x - 8, 52}, {x + 8, 52}, {x + 6, 76}, {x - 6, 76}}, epal::OLIVE_DARK);
+    Vents(cr, x - 5, 56, 10, 16, 4, epal::OLIVE_DARK);
+    Glow(cr, 128 + side * 118, 100, 6, WithAlpha(side < 0 ? epal::EYE : Hex(0x7AF07A), 0.9));
+  }
+  for (double x : {117.0, 139.0}) {
+    RoundedRect(cr, x - 9, 48, 18, 16, 3);
+    Plate(cr, epal::JOINT, 1.0, 0.2);
+  }
+  Line(cr, 96, 132, 160, 132, Darken(epal::OLIVE, 0.35), 1);
+  Line(cr, 86, 76, 104, 76, Darken(epal::KHAKI, 0.3), 1);
+  Line(cr, 152, 76, 170, 76, Darken(epal::OLIVE, 0.3), 1);
+  Line(cr, 128, 4, 128, 16, epal::JOINT, 1.5);
   JointDisc(cr, 128, 96, 22);
-  for (double y = 130; y < 166; y += 8) Band(cr, 104, y, 48, 3, WithAlpha(epal::BLACKISH, 0.35));
+  for (double y = 138; y < 166; y += 7) Band(cr, 106, y, 44, 3, WithAlpha(epal::BLACKISH, 0.35));
   for (double x : {92.0, 164.0}) JointDisc(cr, x, 115, 7);
   ThrusterFlame(cr, 112, 170, M_PI / 2, 14, 10, 1);
   ThrusterFlame(cr, 144, 170, M_PI / 2, 14, 10, 2);
@@ -250,36 +265,76 @@ void DrawFortressBoss(cairo_t* cr, const ManifestEntry& e) {
   for (double x = 108; x <= 148; x += 10) SensorEye(cr, x, 20, 2.6, x == 128 ? 1.0 : 0.7);
   Vents(cr, 150, 50, 50, 30, 5, epal::OLIVE);
   Vents(cr, 56, 50, 50, 30, 5, epal::KHAKI);
+  // Smoke stacks and masts behind the cupola, a ram plate at the front of the base.
+  for (double x : {174.0, 190.0}) {
+    cairo_rectangle(cr, x, 14, 10, 26);
+    Plate(cr, epal::STEEL_DARK);
+    Glow(cr, x + 5, 12, 6, WithAlpha(Hex(0x5A5450), 0.6));
+  }
+  Line(cr, 76, 36, 70, 4, epal::JOINT, 2);
+  Disc(cr, 70, 4, 2.2, epal::EYE);
+  ArmorPoly(cr, {{40, 150}, {56, 130}, {84, 130}, {74, 176}, {56, 176}}, epal::KHAKI);
+  for (double x = 96; x < 196; x += 25) Line(cr, x, 124, x - 6, 174, Darken(epal::OLIVE_DARK, 0.3), 1.2);
+  Line(cr, 30, 96, 226, 96, Darken(epal::OLIVE, 0.3), 1);
   for (double x : {60.0, 196.0}) JointDisc(cr, x, 74, 12);  // arm sockets
 }
 
 // ---------------------------------------------------------------------------------------
 // Stage 9: the spider tank
 
-void SpiderBody(cairo_t* cr) {
-  // Abdomen behind, thorax in front with the head socket and gun ring.
-  ArmorPoly(cr, {{120, 50}, {160, 24}, {226, 30}, {250, 70}, {236, 118}, {180, 128}, {130, 110}}, epal::OLIVE);
-  for (double y = 44; y < 120; y += 16) Line(cr, 140, y, 244, y + 4, Darken(epal::OLIVE, 0.3), 1.2);
-  HazardStripes(cr, 170, 96, 60, 10, 5, epal::HAZARD, epal::BLACKISH);
-  SensorEye(cr, 236, 60, 3, 0.6);
-  ArmorPoly(cr, {{30, 80}, {50, 44}, {120, 36}, {146, 60}, {140, 112}, {100, 132}, {50, 128}}, epal::KHAKI);
-  ArmorPoly(cr, {{32, 80}, {52, 48}, {90, 42}, {90, 124}, {52, 124}}, Lighten(epal::KHAKI, 0.12));
-  for (double x : {60.0, 88.0, 116.0, 144.0}) JointDisc(cr, x, 128, 8);  // leg sockets
-  JointDisc(cr, 100, 46, 11);   // gun ring
-  JointDisc(cr, 36, 92, 10);    // head socket
-  for (double x = 56; x < 140; x += 14) Rivet(cr, x, 70, 1.4);
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void SpiderBody(cairo_t* cr, bool running) {
+  // Abdomen: a swollen armoured egg behind, banded in segments, an exhaust at its tail.
+  if (running) ThrusterFlame(cr, 248, 84, 0.2, 8, 10, 1);
+  Ellipse(cr, 186, 72, 64, 50);
+  Plate(cr, epal::OLIVE, 1.0, 0.3);
+  for (int k = 0; k < 4; ++k) {
+    double x = 150 + k * 24;
+    cairo_save(cr);
+    Ellipse(cr, 186, 72, 64, 50);
+    cairo_clip(cr);
+    Line(cr, x, 20, x + 10, 124, Darken(epal::OLIVE, 0.35), 2);
+    Line(cr, x + 2, 20, x + 12, 124, WithAlpha(Lighten(epal::OLIVE, 0.3), 0.6), 1);
+    cairo_restore(cr);
+  }
+  Ellipse(cr, 178, 54, 34, 18);
+  FillLit(cr, Lighten(epal::KHAKI, 0.05), 0.3);
+  cairo_new_path(cr);
+  HazardStripes(cr, 168, 104, 48, 8, 4, epal::HAZARD, epal::BLACKISH);
+  SensorEye(cr, 236, 64, 3, 0.6);
+  // Waist joint and thorax.
+  JointDisc(cr, 128, 82, 14);
+  ArmorPoly(cr, {{30, 84}, {46, 50}, {96, 38}, {132, 52}, {140, 92}, {118, 124}, {56, 126}, {34, 108}}, epal::KHAKI);
+  ArmorPoly(cr, {{32, 84}, {47, 53}, {80, 45}, {82, 120}, {56, 122}, {36, 106}}, Lighten(epal::KHAKI, 0.12));
+  Line(cr, 82, 44, 84, 122, Darken(epal::KHAKI, 0.35), 1.2);
+  for (double x = 56; x < 132; x += 14) Rivet(cr, x, 66, 1.4);
+  // Leg sockets under the thorax, the gun ring on top, the head socket in front.
+  for (double x : {52.0, 78.0, 104.0, 128.0}) {
+    ArmorPoly(cr, {{x - 10, 114}, {x + 10, 114}, {x + 8, 132}, {x - 8, 132}}, epal::OLIVE_DARK);
+    JointDisc(cr, x, 128, 7);
+  }
+  JointDisc(cr, 96, 44, 11);
+  JointDisc(cr, 36, 94, 10);
 }
 
 void DrawSpider(cairo_t* cr, const ManifestEntry& e) {
   double sx = e.cut.width / 256.0, sy = e.cut.height / 160.0;
   bool dead = assetgen::ArgInt(e, "dead", 0) != 0;
   cairo_scale(cr, sx, sy);
-  if (!dead) return SpiderBody(cr);
+  if (!dead) return SpiderBody(cr, true);
   WithDamage(cr, 256, 160, 1.0, SeedOf(e), [&](cairo_t* g) {
     cairo_translate(g, 128, 100);
     cairo_rotate(g, 0.12);
     cairo_translate(g, -128, -84);
-    SpiderBody(g);
+    SpiderBody(g, false);
   });
   for (double x : {90.0, 190.0}) Glow(cr, x, 90, 18, WithAlpha(pal::FIRE_ORANGE, 0.6));
 }
@@ -331,6 +386,21 @@ void DrawPileWalker(cairo_t* cr, const ManifestEntry& e) {
   VisorSlit(cr, 108, 148, 80, 10);
   HazardStripes(cr, 80, 120, 96, 10, 6, epal::HAZARD, epal::BLACKISH);
   Vents(cr, 164, 60, 36, 40, 6, epal::OLIVE);
+  // Abdominal plates, a frame around the cockpit, exhausts on the shoulders.
+  for (int k = 0; k < 3; ++k) {
+    ArmorPoly(cr, {{92 + k * 4, 132 + k * 8}, {164 - k * 4, 132 + k * 8}, {160 - k * 4, 138 + k * 8},
+                   {96 + k * 4, 138 + k * 8}},
+              k % 2 ? epal::OLIVE : epal::KHAKI);
+  }
+  cairo_rectangle(cr, 98, 58, 60, 48);
+  SetColor(cr, Darken(epal::OLIVE, 0.4));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  for (double x : {66.0, 178.0}) {
+    cairo_rectangle(cr, x, 18, 12, 16);
+    Plate(cr, epal::STEEL_DARK);
+  }
+  Line(cr, 128, 34, 128, 58, Darken(epal::KHAKI, 0.35), 1.2);
   for (double x : {50.0, 206.0}) JointDisc(cr, x, 64, 14);  // shoulder sockets
   for (double x = 76; x < 184; x += 18) Rivet(cr, x, 44, 1.6);
 }

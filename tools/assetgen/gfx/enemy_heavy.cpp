@@ -90,7 +90,10 @@ void CrabHull(cairo_t* cr) {
   HazardStripes(cr, 64, 44, 40, 6, 3, epal::HAZARD, epal::BLACKISH);
   for (double x = 26; x < 58; x += 10) Rivet(cr, x, 24, 1.2);
   // Three leg sockets along the belly.
-  for (double x : {34.0, 64.0, 94.0}) JointDisc(cr, x, 52, 5);
+  for (double x : {34.0, 64.0, 94.0}) {
+    ArmorPoly(cr, {{x - 8, 46}, {x + 8, 46}, {x + 6, 58}, {x - 6, 58}}, epal::OLIVE_DARK);
+    JointDisc(cr, x, 54, 4);
+  }
   // Sensor cluster.
   ArmorPoly(cr, {{4, 30}, {10, 24}, {20, 26}, {20, 40}, {8, 40}}, epal::OLIVE_DARK);
   SensorEye(cr, 9, 30, 2.6);

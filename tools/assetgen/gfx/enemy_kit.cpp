@@ -83,13 +83,14 @@ void ThrusterFlame(cairo_t* cr, double x, double y, double dir, double length, d
   cairo_restore(cr);
 }
 
-void EnemyMuzzleFlash(cairo_t* cr, double x, double y, double dir, double size, int step) {
+void EnemyMuzzleFlash(cairo_t* cr, double x, double y, double dir, double size, int step,
+                      Color glow) {
   double k = 1.0 - step * 0.25;
   if (k <= 0) return;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, dir);
-  Glow(cr, 0, 0, size * 0.7 * k, WithAlpha(epal::SHOT, 0.8 * k));
+  Glow(cr, 0, 0, size * 0.7 * k, WithAlpha(glow, 0.8 * k));
   for (int i = -1; i <= 1; ++i) {
     double l = size * k * (i == 0 ? 1.0 : 0.5);
     cairo_save(cr);
@@ -99,7 +100,7 @@ void EnemyMuzzleFlash(cairo_t* cr, double x, double y, double dir, double size, 
     cairo_line_to(cr, l, 0);
     cairo_line_to(cr, 0, size * 0.18 * k);
     cairo_close_path(cr);
-    SetColor(cr, WithAlpha(Hex(0xFFD08A), 0.95 * k));
+    SetColor(cr, WithAlpha(Mix(glow, Hex(0xFFFFFF), 0.55), 0.95 * k));
     cairo_fill(cr);
     cairo_restore(cr);
   }

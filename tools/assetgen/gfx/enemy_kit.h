@@ -48,7 +48,8 @@ void BarrelLeft(cairo_t* cr, double x0, double y, double length, double width, C
 void ThrusterFlame(cairo_t* cr, double x, double y, double dir, double length, double width,
                    int flicker, bool hot = true);
 // A muzzle flash pointing in direction (radians) at (x, y); step 0 brightest.
-void EnemyMuzzleFlash(cairo_t* cr, double x, double y, double dir, double size, int step);
+void EnemyMuzzleFlash(cairo_t* cr, double x, double y, double dir, double size, int step,
+                      Color glow = epal::SHOT);
 // Vent slats across a box.
 void Vents(cairo_t* cr, double x, double y, double w, double h, int n, Color c);
 // A tank tread loop around a rounded box; phase shifts the grousers (0..1 per link).
