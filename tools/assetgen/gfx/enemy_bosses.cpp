@@ -387,10 +387,10 @@ void DrawPileWalker(cairo_t* cr, const ManifestEntry& e) {
   HazardStripes(cr, 80, 120, 96, 10, 6, epal::HAZARD, epal::BLACKISH);
   Vents(cr, 164, 60, 36, 40, 6, epal::OLIVE);
   // Abdominal plates, a frame around the cockpit, exhausts on the shoulders.
-  for (int k = 0; k < 3; ++k) {
+  for (double k = 0; k < 3; ++k) {
     ArmorPoly(cr, {{92 + k * 4, 132 + k * 8}, {164 - k * 4, 132 + k * 8}, {160 - k * 4, 138 + k * 8},
                    {96 + k * 4, 138 + k * 8}},
-              k % 2 ? epal::OLIVE : epal::KHAKI);
+              k == 1 ? epal::OLIVE : epal::KHAKI);
   }
   cairo_rectangle(cr, 98, 58, 60, 48);
   SetColor(cr, Darken(epal::OLIVE, 0.4));
