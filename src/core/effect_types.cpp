@@ -97,7 +97,11 @@ void Decelerate(Effect& e) {
       e.Phase = 1;
     }
   } else if (e.Phase <= DECEL_REST_FRAMES) {
-    if (++e.Phase > DECEL_REST_FRAMES) e.Decel /= 2;
+    // The frame it stopped counts as the first of its rest.
+    if (++e.Phase > DECEL_REST_FRAMES) {
+      e.Decel /= 2;
+      e.Speed -= e.Decel;
+    }
   } else {
     e.Speed -= e.Decel;
   }
