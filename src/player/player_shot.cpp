@@ -41,10 +41,13 @@ bool CrossedTerrain(PlayerShot& shot) {
   return SegmentHitsTerrain(&x, &y, shot.PrevX, shot.PrevY, true, &side) >= 0;
 }
 
+// Ends a shot that hit or left the screen. A young one keeps its slot while its muzzle flash
+// still shows; grenades and rockets always keep it, for they burst wherever they end.
 void EndSingleHit(int slot) {
   PlayerShot& shot = playerShots[slot];
   shot.State = SHOT_ENDING;
-  if (shot.HalfAge > 3) ClearSlot(shot);
+  bool bursts = shot.Type == SHOT_GRENADE || shot.Type == SHOT_ROCKET;
+  if (shot.HalfAge > 3 && !bursts) ClearSlot(shot);
 }
 
 void HurtPlayer(int slot) {
