@@ -22,6 +22,7 @@ using internal::Display;
 namespace {
 
 bool sdlStarted = false;
+PresentObserver presentObserver;
 bool audioOpen = false;
 
 bool Headless() {
@@ -66,6 +67,8 @@ bool Init() {
   } else {
     std::fprintf(stderr, "GRAVEL_TITAN: no sound: %s\n", SDL_GetError());
   }
+  // Each run draws its own sequence from the library generator; replays store the seed.
+  internal::SeedRandomAtStart(SDL_GetPerformanceCounter() ^ (uint64_t(SDL_GetTicks()) << 32));
   sdlStarted = true;
   Display().windowClosed = false;
   Display().quitRequested = false;
@@ -183,6 +186,8 @@ bool PumpMessages() {
 
 void RequestQuit() { Display().quitRequested = true; }
 
+void SetPresentObserver(PresentObserver observer) { presentObserver = std::move(observer); }
+
 void Present() {
   auto& d = Display();
   if (d.renderer == nullptr) return;
@@ -205,6 +210,7 @@ void Present() {
   SDL_RenderCopy(d.renderer, d.backBuffer, nullptr, &dst);
   SDL_RenderPresent(d.renderer);
   d.presentRect = dst;
+  if (presentObserver) presentObserver();
   // Back to drawing into the back buffer, cleared for the next frame.
   internal::Draw().target = 0;
   internal::ApplyDrawState();

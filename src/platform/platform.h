@@ -46,6 +46,10 @@ void Present();
 void SetPicturePlacement(int x1, int y1, int x2, int y2);
 // Asks the game to end as if the window had been closed (used by test drivers).
 void RequestQuit();
+// Developer drivers (measurements, replays) can watch every present; the game itself never
+// sets one.
+using PresentObserver = std::function<void()>;
+void SetPresentObserver(PresentObserver observer);
 
 void ShowMouseCursor(bool visible);
 void ConfineMouse(bool confined);
@@ -195,6 +199,8 @@ DateTime LocalDateTime();
 // Uniform integer in 0..max inclusive from the library generator (seedable).
 int RandomInt(int max);
 void SeedRandom(uint64_t seed);
+// Developer drivers (replays) fix the seed that Init would otherwise take from the clock.
+void FixRandomSeed(uint64_t seed);
 uint64_t RandomState();
 void SetRandomState(uint64_t state);
 
@@ -213,8 +219,10 @@ bool ReadDataLines(const char* path, int maxBytes, int maxLines, bool stopAtEmpt
 bool WriteFileAtomic(const char* path, const std::string& contents);
 bool MakeDirectory(const char* path);
 bool FileExists(const char* path);
-// Makes the executable's own directory the working directory (data/ sits beside it).
+// Makes the executable's own directory the working directory (data/ sits beside it), or
+// the directory a developer driver chose with OverrideGameDirectory.
 void EnterGameDirectory();
+void OverrideGameDirectory(const std::string& directory);
 
 // Shift-JIS bytes (the scene scripts) to UTF-8 for DrawString.
 std::string ShiftJisToUtf8(const std::string& sjis);

@@ -58,6 +58,9 @@ void NoteWheel(int steps);
 void NoteJoystickChange();
 void CloseInputDevices();
 
+// Seeds the library generator at start: the driver's fixed seed, else the clock's.
+void SeedRandomAtStart(uint64_t clockSeed);
+
 // The renderer's current target as a texture (nullptr = the window itself).
 SDL_Texture* CurrentTargetTexture();
 void ApplyDrawState();

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/platform.h"
+#include "platform/platform_internal.h"
 
 namespace platform {
 namespace {
@@ -91,6 +91,20 @@ int RandomInt(int max) {
 }
 
 void SeedRandom(uint64_t seed) { randomState = seed; }
+
+namespace {
+bool seedFixed = false;
+uint64_t fixedSeed = 0;
+}  // namespace
+
+void FixRandomSeed(uint64_t seed) {
+  seedFixed = true;
+  fixedSeed = seed;
+}
+
+namespace internal {
+void SeedRandomAtStart(uint64_t clockSeed) { SeedRandom(seedFixed ? fixedSeed : clockSeed); }
+}  // namespace internal
 uint64_t RandomState() { return randomState; }
 void SetRandomState(uint64_t state) { randomState = state; }
 
@@ -157,10 +171,20 @@ bool WriteFileAtomic(const char* path, const std::string& contents) {
   return true;
 }
 
+namespace {
+std::string gameDirectoryOverride;
+}
+
+void OverrideGameDirectory(const std::string& directory) { gameDirectoryOverride = directory; }
+
 void EnterGameDirectory() {
+  std::error_code error;
+  if (!gameDirectoryOverride.empty()) {
+    std::filesystem::current_path(gameDirectoryOverride, error);
+    return;
+  }
   char* base = SDL_GetBasePath();
   if (base == nullptr) return;
-  std::error_code error;
   std::filesystem::current_path(base, error);
   SDL_free(base);
 }

@@ -18,8 +18,6 @@
 #include "shell/stage_flow.h"
 #include "shell/stage_hooks.h"
 
-namespace {
-
 // Builds the display for one pass of the outer loop and loads what every screen needs.
 bool BuildDisplay() {
   if (!platform::OpenDisplay(settings.windowMode, settings.highResolution)) return false;
@@ -75,6 +73,8 @@ void RunStageLoop() {
     HandleStageExit(stageAtStart);
   }
 }
+
+namespace {
 
 // The closing sequence after stage 43: final scene, ending, last area result, total.
 void PlayAllClear() {

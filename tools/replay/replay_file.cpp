@@ -1,0 +1,219 @@
+#include "replay_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace replay {
+namespace {
+
+constexpr const char* RECORDING_MAGIC = "GRAVEL_TITAN replay 1";
+constexpr const char* DIGEST_MAGIC = "GRAVEL_TITAN digests 1";
+
+bool SameFrame(const platform::InputFrame& a, const platform::InputFrame& b) {
+  for (int i = 0; i < 256; ++i) {
+    if ((a.keys[i] != 0) != (b.keys[i] != 0)) return false;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (a.pov[i] != b.pov[i]) return false;
+  }
+  return a.mouseX == b.mouseX && a.mouseY == b.mouseY && a.mouseButtons == b.mouseButtons &&
+         a.wheel == b.wheel && a.padBits == b.padBits && a.dpad == b.dpad;
+}
+
+std::string KeyList(const platform::InputFrame& frame) {
+  std::string keys;
+  for (int i = 0; i < 256; ++i) {
+    if (frame.keys[i] == 0) continue;
+    if (!keys.empty()) keys += ',';
+    keys += std::to_string(i);
+  }
+  return keys.empty() ? "-" : keys;
+}
+
+bool ParseKeys(const std::string& text, platform::InputFrame* frame) {
+  if (text == "-") return true;
+  std::stringstream list(text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    char* end = nullptr;
+    long key = std::strtol(item.c_str(), &end, 10);
+    if (end == item.c_str() || *end != '\0' || key < 0 || key > 255) return false;
+    frame->keys[key] = 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string WriteRecording(const Recording& recording) {
+  std::ostringstream out;
+  out << RECORDING_MAGIC << "\n";
+  char seed[32];
+  std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(recording.randomSeed));
+  out << "seed " << seed << "\n";
+  for (const auto& [name, value] : recording.settings) out << "setting " << name << " " << value << "\n";
+  out << "frames " << recording.frames.size() << "\n";
+  size_t i = 0;
+  while (i < recording.frames.size()) {
+    const platform::InputFrame& f = recording.frames[i];
+    size_t run = 1;
+    while (i + run < recording.frames.size() && SameFrame(f, recording.frames[i + run])) ++run;
+    out << run << " " << KeyList(f) << " " << f.mouseX << " " << f.mouseY << " " << int(f.mouseButtons)
+        << " " << f.wheel << " " << f.padBits << " " << f.pov[0] << " " << f.pov[1] << " " << f.pov[2]
+        << " " << f.pov[3] << " " << int(f.dpad) << "\n";
+    i += run;
+  }
+  return out.str();
+}
+
+bool ReadRecording(const std::string& text, Recording* recording, std::string* error) {
+  *recording = Recording{};
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != RECORDING_MAGIC) {
+    *error = "not a replay file";
+    return false;
+  }
+  size_t expectedFrames = 0;
+  int lineNumber = 1;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "seed") {
+      std::string hex;
+      fields >> hex;
+      recording->randomSeed = std::strtoull(hex.c_str(), nullptr, 16);
+    } else if (first == "setting") {
+      std::string name;
+      long long value = 0;
+      if (!(fields >> name >> value)) {
+        *error = "line " + std::to_string(lineNumber) + ": bad setting";
+        return false;
+      }
+      recording->settings.emplace_back(name, value);
+    } else if (first == "frames") {
+      fields >> expectedFrames;
+    } else {
+      platform::InputFrame f;
+      long long run = std::atoll(first.c_str());
+      std::string keys;
+      int buttons = 0, padBits = 0, dpad = 0;
+      int pov[4];
+      if (run <= 0 ||
+          !(fields >> keys >> f.mouseX >> f.mouseY >> buttons >> f.wheel >> padBits >> pov[0] >> pov[1] >>
+            pov[2] >> pov[3] >> dpad) ||
+          !ParseKeys(keys, &f)) {
+        *error = "line " + std::to_string(lineNumber) + ": bad frame";
+        return false;
+      }
+      f.mouseButtons = uint8_t(buttons);
+      f.padBits = uint16_t(padBits);
+      f.dpad = uint8_t(dpad);
+      for (int i = 0; i < 4; ++i) f.pov[i] = int16_t(pov[i]);
+      recording->frames.insert(recording->frames.end(), size_t(run), f);
+    }
+  }
+  if (recording->frames.size() != expectedFrames) {
+    *error = "the file holds " + std::to_string(recording->frames.size()) + " frames, its header says " +
+             std::to_string(expectedFrames);
+    return false;
+  }
+  return true;
+}
+
+void AppendDigestFrame(const std::vector<DigestEntry>& entries, DigestLog* log,
+                       std::vector<uint32_t>* lastHashes) {
+  std::vector<DigestLog::Change> changes;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i >= log->names.size()) {
+      log->names.push_back(entries[i].name);
+      lastHashes->push_back(~entries[i].hash);  // a new entry always counts as changed
+    }
+    if ((*lastHashes)[i] != entries[i].hash) {
+      changes.push_back({uint32_t(i), entries[i].hash});
+      (*lastHashes)[i] = entries[i].hash;
+    }
+  }
+  log->frames.push_back(std::move(changes));
+}
+
+std::string WriteDigestLog(const DigestLog& log) {
+  std::ostringstream out;
+  out << DIGEST_MAGIC << "\n";
+  for (size_t i = 0; i < log.names.size(); ++i) out << "name " << i << " " << log.names[i] << "\n";
+  for (size_t f = 0; f < log.frames.size(); ++f) {
+    out << "f";
+    char item[24];
+    for (const DigestLog::Change& change : log.frames[f]) {
+      std::snprintf(item, sizeof item, " %u:%08x", change.id, change.hash);
+      out << item;
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+bool ReadDigestLog(const std::string& text, DigestLog* log, std::string* error) {
+  *log = DigestLog{};
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != DIGEST_MAGIC) {
+    *error = "not a digest file";
+    return false;
+  }
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "name") {
+      size_t id = 0;
+      std::string name;
+      fields >> id >> name;
+      if (id != log->names.size()) {
+        *error = "names out of order";
+        return false;
+      }
+      log->names.push_back(name);
+    } else if (first == "f") {
+      std::vector<DigestLog::Change> changes;
+      std::string item;
+      while (fields >> item) {
+        unsigned id = 0, hash = 0;
+        if (std::sscanf(item.c_str(), "%u:%x", &id, &hash) != 2 || id >= log->names.size()) {
+          *error = "bad change '" + item + "'";
+          return false;
+        }
+        changes.push_back({id, hash});
+      }
+      log->frames.push_back(std::move(changes));
+    }
+  }
+  return true;
+}
+
+bool FirstDivergence(const DigestLog& expected, const DigestLog& actual, Divergence* divergence) {
+  std::map<std::string, uint32_t> want, have;
+  size_t frames = std::min(expected.frames.size(), actual.frames.size());
+  for (size_t f = 0; f < frames; ++f) {
+    for (const auto& change : expected.frames[f]) want[expected.names[change.id]] = change.hash;
+    for (const auto& change : actual.frames[f]) have[actual.names[change.id]] = change.hash;
+    // Entries are compared by name, in the order the expected run named them.
+    for (const std::string& name : expected.names) {
+      auto w = want.find(name);
+      if (w == want.end()) continue;
+      auto h = have.find(name);
+      if (h == have.end() || h->second != w->second) {
+        *divergence = Divergence{f, name, w->second, h == have.end() ? 0 : h->second};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace replay
