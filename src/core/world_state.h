@@ -22,6 +22,9 @@ struct WorldState {
   bool ExitSweep = false;
   bool ExitOpenedByBoss = false;  // the clear countdown then waits for falling shells
   int16_t BulletClearTimer = 0;
+  // Falling shells of a beaten boss still in the air (the enemy bullets count them each
+  // frame); the clear countdown waits for them.
+  int16_t CountedShells = 0;
   // Script variables: stage machinery writes them too.
   int16_t StageCounter = -1;
   int16_t StageFlag = -1;

@@ -1,8 +1,9 @@
 // Stand-ins for the screens and world systems that are still being built. Each one does
 // the least that lets the loops run; it is deleted when the real one lands.
-#include <cstdio>
-
+#include "core/effects.h"
+#include "core/warning_markers.h"
 #include "platform/platform.h"
+#include "player/player_sprites.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
@@ -69,23 +70,10 @@ int16_t MenuCursor(int16_t cursor, int16_t count, int16_t, int16_t, bool, int16_
   return cursor;
 }
 
-bool LoadStage(int16_t) { return true; }
-void ResetStagePools() {}
-void ClearPlayerMotion() {}
-void PlaceStageStart() {}
 void ResetStageModes() {}
 void ResetPresentationState() {}
 void ResetLoadedAssetMarks() {}
 
-void WorldUpdate() {
-  char line[64];
-  std::snprintf(line, sizeof line, "STAGE %d   frame %d", game.Stage, game.stageFrames);
-  platform::DrawString(40, 180, line, platform::Rgb(230, 230, 230));
-  platform::DrawString(40, 210, "The playing field of this stage is not built yet.",
-                       platform::Rgb(160, 160, 160));
-}
-
-void DrawShakeBars() {}
 void DrawHud() {}
 
 void DrawPausedWorld() {
@@ -94,12 +82,19 @@ void DrawPausedWorld() {
   platform::DrawString(40, 166, game.pauseCursor == 1 ? "> RETURN" : "  RETURN", platform::Rgb(200, 200, 200));
 }
 
-bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
-void FreeAreaEnemyGraphics() {}
-void FreeBackdropSet() {}
-void LoadCommonGraphics() {}
-void FreeCommonGraphics() {}
+// Until the graphics catalog is in, the effect, marker and mech pictures load here.
+void LoadCommonGraphics() {
+  LoadEffectSheets();
+  LoadWarningSheets();
+  LoadPlayerSprites();
+}
+
+void FreeCommonGraphics() {
+  FreeEffectSheets();
+  FreeWarningSheets();
+  FreePlayerSprites();
+}
 void LoadCommonSounds() {}
 void FreeSounds() {}
 void ClearSoundRequests() {}
