@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "player/arsenal.h"
 #include "player/player_frame.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
@@ -67,6 +68,7 @@ void ResetPlayerForStage(int16_t stage) {
   playerFrame = PlayerFrameWork{};
   ResetWeaponsForStage();
   ApplyStageStartSnapshots();
+  if (stageStartLoadout != nullptr) stageStartLoadout();
   (void)stage;
 }
 

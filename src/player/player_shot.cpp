@@ -7,7 +7,7 @@
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "core/solids.h"
 #include "player/damage.h"
 #include "player/play_modes.h"
@@ -41,10 +41,13 @@ bool CrossedTerrain(PlayerShot& shot) {
   return SegmentHitsTerrain(&x, &y, shot.PrevX, shot.PrevY, true, &side) >= 0;
 }
 
+// Ends a shot that hit or left the screen. A young one keeps its slot while its muzzle flash
+// still shows; grenades and rockets always keep it, for they burst wherever they end.
 void EndSingleHit(int slot) {
   PlayerShot& shot = playerShots[slot];
   shot.State = SHOT_ENDING;
-  if (shot.HalfAge > 3) ClearSlot(shot);
+  bool bursts = shot.Type == SHOT_GRENADE || shot.Type == SHOT_ROCKET;
+  if (shot.HalfAge > 3 && !bursts) ClearSlot(shot);
 }
 
 void HurtPlayer(int slot) {
@@ -175,7 +178,7 @@ bool ShotImpactStep(int slot, int effectType) {
   PlayerShot& shot = playerShots[slot];
   shot.ImpactAge = shot.ImpactAge == 0 ? 1 : shot.ImpactAge + 1;
   if (!shot.Quiet && effectType >= 0 && shot.AnimFrame < IMPACT_FIRST_FRAME) {
-    PlayerEffect(effectType, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE, 1.0);
+    SpawnEffect(effectType, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE, 1.0);
   }
   if (shot.AnimFrame < IMPACT_FIRST_FRAME) shot.AnimFrame = IMPACT_FIRST_FRAME;
   if (shot.ImpactAge % 3 == 0) shot.AnimFrame++;

@@ -1,7 +1,7 @@
 // Blasts: the burst of a grenade or rocket, and the explosions enemies set off. A blast
 // grows, hurts what stands in its rings (less toward the edge), and fades in 32 frames.
 #include "core/angles.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "player/player_sound.h"
 #include "player/shot_types.h"
 #include "shell/game_state.h"
@@ -11,7 +11,6 @@ namespace {
 constexpr int BLAST_FRAMES = 32;
 constexpr int BLAST_DAMAGE = 80;
 constexpr int BLAST_LAST_FRAME = 7;
-constexpr int16_t BLAST_FLASH_EFFECT = 27;
 constexpr double RING_FACTORS[SHOT_POINTS] = {1, 0.875, 0.75, 0.625, 0.5, 0.375, 0.25, 0.125};
 
 // The size class of a grenade or rocket burst: rockets burst at levels 4..6.
@@ -45,7 +44,7 @@ void SetupBlast(PlayerShot& shot) {
   shot.AnimFrame = 0;
   shot.BlastTicks = 0;
   PlayerSound(shot.Type == SHOT_LOBBED_BLAST ? SE_GRENADE_BLAST : SE_EXPLOSION);
-  PlayerEffect(BLAST_FLASH_EFFECT, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE,
+  SpawnEffect(EFFECT_BLAST_FLASH, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE,
               finalScale / 100);
 }
 
