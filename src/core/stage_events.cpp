@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/world_state.h"
