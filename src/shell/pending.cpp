@@ -11,9 +11,6 @@
 #include "shell/screens.h"
 #include "shell/stage_hooks.h"
 
-int16_t StageMusicTrack = -1;
-int16_t MusicRestart = -1;
-
 namespace {
 
 // A bare screen with a few lines of text; true = confirmed, false = cancelled or closed.
@@ -107,11 +104,3 @@ void FreeCommonGraphics() {
   FreeWarningSheets();
   FreePlayerSprites();
 }
-void LoadCommonSounds() {}
-void FreeSounds() {}
-void ClearSoundRequests() {}
-void ResetSoundState() {}
-void DispatchSoundRequests() {}
-void StopAllSoundEffects() {}
-void StopMusic() {}
-void SwitchMusicSlot(int16_t) {}
