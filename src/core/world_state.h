@@ -1,6 +1,6 @@
-// The running stage's world values: display parameters, stage-event counters, auto-scroll,
-// drifts, the pursuing hazard, the exit, and the stage-wide enemy bookkeeping that the wave
-// rules read. Every field starts from its stage-start value on each stage load.
+// The running stage's world values: stage-event counters, auto-scroll, drifts, the pursuing
+// hazard, the exit, and the stage-wide enemy bookkeeping that the wave rules read. Every
+// field starts from its stage-start value on each stage load.
 #pragma once
 
 #include <cstdint>
