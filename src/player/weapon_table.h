@@ -11,11 +11,34 @@ enum WeaponIndex : int16_t {
 };
 
 constexpr int WEAPON_LEVELS = 3;
+constexpr int WEAPON_CODES = WEAPON_COUNT * WEAPON_LEVELS;  // weapon + 8 x level
 // The handgun's counter stays at its maximum: it never runs dry.
 constexpr int16_t MAX_AMMO[WEAPON_COUNT] = {10, 600, 80, 40, 40, 60, 30, 30};
 constexpr const char* WEAPON_NAMES[WEAPON_COUNT] = {
     "HANDGUN", "AS RIFLE", "SHOTGUN", "GRENADE", "ROCKET", "MISSILE", "LIGHTNING", "RAILGUN",
 };
+
+// Frames before the weapon may fire again, by weapon and level.
+constexpr int16_t WEAPON_COOLDOWN[WEAPON_COUNT][WEAPON_LEVELS] = {
+    {16, 13, 10}, {36, 28, 20}, {28, 24, 20}, {44, 38, 32},
+    {40, 36, 32}, {100, 80, 60}, {128, 114, 100}, {64, 56, 48},
+};
+// How far the muzzle sits from the shoulder, by weapon and level.
+constexpr int16_t BARREL_LENGTH[WEAPON_COUNT][WEAPON_LEVELS] = {
+    {34, 34, 34}, {43, 42, 42}, {38, 37, 37}, {32, 32, 32},
+    {32, 38, 38}, {32, 32, 32}, {36, 37, 32}, {32, 28, 37},
+};
+constexpr int16_t OTHER_BARREL_LENGTH = 25;  // a code outside the table
+
+inline int16_t WeaponCode(int weapon, int level) { return int16_t(weapon + WEAPON_COUNT * level); }
+inline int16_t WeaponCooldown(int code) {
+  if (code < 0 || code >= WEAPON_CODES) return 0;
+  return WEAPON_COOLDOWN[code % WEAPON_COUNT][code / WEAPON_COUNT];
+}
+inline int16_t BarrelLengthOf(int code) {
+  if (code < 0 || code >= WEAPON_CODES) return OTHER_BARREL_LENGTH;
+  return BARREL_LENGTH[code % WEAPON_COUNT][code / WEAPON_COUNT];
+}
 
 // The weapon block of a new game: the handgun only.
 inline WeaponBlock NewGameWeapons() {

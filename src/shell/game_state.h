@@ -65,6 +65,9 @@ struct GameState {
   int32_t areaPlayFrames = 0;
   int32_t hp = 200;
   int16_t stageTimer = STAGE_TIME_FRAMES;
+  int32_t timeUpPulse = 0;       // the panel's red pulse while the clock is out, 0..63
+  int16_t weaponBanner = 0;      // frames left of the pick-up banner
+  bool weaponBannerNew = false;  // the banner tells of a new weapon, else of an upgrade
   WeaponBlock weapons;
   StageSnapshot stageSnapshot;
   AreaSnapshot areaSnapshot;

@@ -1,15 +1,12 @@
 // Stand-ins for the screens and world systems that are still being built. Each one does
 // the least that lets the loops run; it is deleted when the real one lands.
-#include <cstdio>
-
+#include "core/world_update.h"
 #include "platform/platform.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/screens.h"
 #include "shell/stage_hooks.h"
-
-int16_t StageMusicTrack = -1;
 
 namespace {
 
@@ -68,31 +65,25 @@ int16_t MenuCursor(int16_t cursor, int16_t count, int16_t, int16_t, bool, int16_
   return cursor;
 }
 
-bool LoadStage(int16_t) { return true; }
-void ResetStagePools() {}
-void ClearPlayerMotion() {}
-void PlaceStageStart() {}
 void ResetStageModes() {}
 void ResetPresentationState() {}
-void ResetLoadedAssetMarks() {}
-void UpdateShake() {}
 
-void WorldUpdate() {
-  char line[64];
-  std::snprintf(line, sizeof line, "STAGE %d   frame %d", game.Stage, game.stageFrames);
-  platform::DrawString(40, 180, line, platform::Rgb(230, 230, 230));
-  platform::DrawString(40, 210, "The playing field of this stage is not built yet.",
-                       platform::Rgb(160, 160, 160));
+// The HUD's part of the clear countdown: black once the stage is over, and the jump that
+// hands over to the next stage 80 frames later.
+void DrawHud() {
+  if (game.clearCounter <= 160) return;
+  platform::ResetDrawArea();
+  platform::FillTarget(platform::Rgb(0, 0, 0));
+  if (game.clearCounter < 9920) game.clearCounter = 9920;
 }
 
-void DrawShakeBars() {}
-void DrawHud() {}
-
 void DrawPausedWorld() {
+  platform::SetDrawArea(0, 0, 640, 400);
+  DrawFrozenWorld();
+  platform::ResetDrawArea();
+  DrawShakeBars();
   platform::DrawString(40, 110, "PAUSED", platform::Rgb(230, 230, 230));
   platform::DrawString(40, 138, game.pauseCursor == 0 ? "> RESUME" : "  RESUME", platform::Rgb(200, 200, 200));
   platform::DrawString(40, 166, game.pauseCursor == 1 ? "> RETURN" : "  RETURN", platform::Rgb(200, 200, 200));
 }
 
-bool ClearCountdownHeld() { return false; }
-void FreeStageAssets(bool) {}

@@ -3,6 +3,7 @@
 #include "core/angles.h"
 #include "player/play_modes.h"
 #include "player/weapon_table.h"
+#include "player/weapons.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -130,6 +131,7 @@ void NewGameReset() {
   game.areaDestructionScore = 0;
   game.hp = 200;
   game.weapons = NewGameWeapons();
+  ResetWeaponTables();
   game.stageSnapshot = StageSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons, 0, 0};
   game.areaSnapshot = AreaSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons};
 }

@@ -1,0 +1,5 @@
+#include "core/world_state.h"
+
+WorldState world;
+
+void ResetWorldState() { world = WorldState{}; }

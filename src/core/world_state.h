@@ -1,0 +1,58 @@
+// The running stage's world values: stage-event counters, auto-scroll, drifts, the pursuing
+// hazard, the exit, and the stage-wide enemy bookkeeping that the wave rules read. Every
+// field starts from its stage-start value on each stage load.
+#pragma once
+
+#include <cstdint>
+
+struct WorldState {
+  // Triggers and waves.
+  int16_t WaveCounter = -1;
+  int16_t PreviousWaveCounter = -1;  // to notice the counter changing within a frame
+  bool WakeSignal = false;
+  int16_t RetireLevel = 0;
+  int16_t CombatRetireLevel = 0;
+  // Required enemies and the exit.
+  int16_t RequiredKills = 0;
+  bool KillRegistered = false;
+  int16_t ExitDirection = -1;  // Angle the cleared stage is left by; -1 none
+  bool ExitPending = false;
+  bool ExitSweep = false;
+  bool ExitOpenedByBoss = false;  // the clear countdown then waits for falling shells
+  int16_t BulletClearTimer = 0;
+  // Falling shells of a beaten boss still in the air (the enemy bullets count them each
+  // frame); the clear countdown waits for them.
+  int16_t CountedShells = 0;
+  // Script variables: stage machinery writes them too.
+  int16_t StageCounter = -1;
+  int16_t StageFlag = -1;
+  int16_t StageValue3 = -1;
+  int16_t StageValue4 = -1;
+  double StageProgress = -1.0;  // stage 14: how far the scrolling machinery has come
+  double StageProgressMark = -1.0;
+  // Flight sections: the window the view is held in, and its speed.
+  double FlightWindow = 0.0;
+  double FlightWindowSpeed = 0.0;
+  int16_t LandingLeft = 0, LandingRight = 0, LandingTop = 0, LandingBottom = 0;
+  // Auto-scroll.
+  double ScrollSpeed = 0.0;
+  int16_t ScrollAngle = 0;
+  double ScrollVX = 0.0, ScrollVY = 0.0;
+  // Drift of the smoke picture (velocity from DriftSpeed along DriftAngle) and of floating
+  // effects.
+  double DriftVX = 0.0, DriftVY = 0.0;
+  double EffectDriftSpeed = 0.0;
+  int16_t EffectDriftAngle = 0;
+  double EffectDriftX = 0.0, EffectDriftY = 0.0;
+  // A wall of death that pursues the player (drawn by the HUD's hazard overlay).
+  double hazardY = -1.0;
+  double hazardX = -1.0;
+  int16_t hazardType = -1;
+  int16_t hazardHalfSize = 0;
+  int16_t scrollAxis = 0;
+};
+
+extern WorldState world;
+
+// Everything above to its stage-start value.
+void ResetWorldState();

@@ -1,0 +1,384 @@
+// Walking, crouching, jumping, the vernier thrust and flight: the mech's motion against the
+// scroll limits, the solid machinery and the terrain.
+#include "player/player_move.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/camera.h"
+#include "core/collision.h"
+#include "core/effects.h"
+#include "core/solids.h"
+#include "core/world_state.h"
+#include "player/damage.h"
+#include "player/play_modes.h"
+#include "player/player.h"
+#include "player/player_sound.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+
+namespace {
+
+// The jump and gravity figures are single-precision values: the arc must come out exact.
+constexpr double JUMP_SPEED = double(6.8f);
+constexpr double SCRIPTED_JUMP_SPEED = double(3.4f);
+constexpr double RISE_STEP_HELD = double(0.24f);
+constexpr double RISE_STEP_RELEASED = double(1.2f);
+constexpr double GRAVITY = double(0.24f);
+constexpr double DEAD_GRAVITY = double(0.12f);
+constexpr double THRUST_STEP = 0.12;
+constexpr double THRUST_SPEED = -2.4;
+constexpr int16_t BOOST_LIMIT = 48;  // thrust frames per airtime
+constexpr double WALK_SPEED = 3.0;
+constexpr double AIR_STEER = 0.4;
+constexpr double GROUND_STEER = 0.8;
+constexpr int16_t CROUCH_DEPTH = 21;
+constexpr int16_t LANDING_SQUAT = 20;
+// The walking cycle's 20/9 ratio, taken in whole numbers as the stride has always been.
+constexpr int STRIDE_RATIO = 20 / 9;
+constexpr int LANDING_QUIET_FRAMES = 320;  // stage 13 opens with a drop that lands silently
+
+bool Cleared() { return game.clearCounter > 0; }
+int Hold(int padIndex) { return ActionCount(padIndex); }
+
+// Leg sprite by the angle of its walking cycle: angle ranges and the frame shown facing
+// left and facing right.
+struct LegRange {
+  int16_t from, to, left, right;
+};
+constexpr LegRange LEG_RANGES[] = {
+    {417, 607, 8, 11}, {0, 95, 11, 8},   {929, 1023, 11, 8}, {192, 320, 6, 6},  {704, 832, 6, 6},
+    {321, 416, 9, 10}, {608, 703, 9, 10}, {96, 191, 10, 9},  {833, 928, 10, 9},
+};
+
+}  // namespace
+
+int16_t LegFrame(int angle) {
+  int a = NormalizeAngle(angle);
+  for (const LegRange& r : LEG_RANGES) {
+    if (a >= r.from && a <= r.to) return PlayerFacesLeft() ? r.left : r.right;
+  }
+  return 6;
+}
+
+void JumpStart() {
+  if (FlightMode) {
+    player.Facing = FACING_RIGHT;
+    player.AirState = AIR_JUMP_HELD;
+    return;
+  }
+  if (playerFrame.jump != 1 || Cleared() || player.LandingSquat >= 18 ||
+      player.AirState != AIR_GROUNDED) {
+    return;
+  }
+  player.AirState = AIR_JUMP_HELD;
+  PlayerSound(SE_JUMP);
+  player.BoostFrames = 0;
+  player.Flame = 0;
+  player.JumpAnim = 1;
+  player.VY = ControlMode == CONTROL_NORMAL ? -JUMP_SPEED : -SCRIPTED_JUMP_SPEED;
+}
+
+void CrouchUpdate() {
+  int target = 0;
+  bool standingStill = player.Facing == FACING_LEFT || player.Facing == FACING_RIGHT;
+  if (standingStill && ControlMode == CONTROL_NORMAL && !Cleared() &&
+      player.AirState == AIR_GROUNDED && Hold(PAD_DOWN) > 0) {
+    target = CROUCH_DEPTH;
+    if (PadMode && (Hold(PAD_LEFT) > 0 || Hold(PAD_RIGHT) > 0)) target = 0;
+  }
+  player.Crouch = int16_t(ApproachInt(player.Crouch, 7, target));
+  if (FlightMode || !standingStill) player.Crouch = 0;
+}
+
+void StepTowardTarget() {
+  PlayerFrameWork& f = playerFrame;
+  player.SlopeFactor = 1.0;
+  double tx = 0, ty = 0;
+  bool grounded = player.AirState == AIR_GROUNDED;
+  if (player.Crouch != 0) {
+    player.VX = 0;
+  } else if (ControlMode == CONTROL_NORMAL && FlightMode) {
+    if (!Cleared()) {
+      if (Hold(PAD_LEFT) > 0) {
+        tx = -WALK_SPEED;
+      } else if (Hold(PAD_RIGHT) > 0) {
+        tx = WALK_SPEED;
+      }
+      if (f.jump >= 1) {
+        ty = -WALK_SPEED;
+      } else if (Hold(PAD_DOWN) > 0) {
+        ty = WALK_SPEED;
+      }
+    }
+  } else if (ControlMode == CONTROL_NORMAL) {
+    int16_t exit = world.ExitDirection;
+    if (Hold(PAD_LEFT) > 0 || (Cleared() && exit == 512)) {
+      tx = -WALK_SPEED;
+      if (Hold(PAD_LEFT) == 1 && grounded) player.VX = 0;
+    } else if (Hold(PAD_RIGHT) > 0 || (Cleared() && exit == 0)) {
+      tx = WALK_SPEED;
+      if (Hold(PAD_RIGHT) == 1 && grounded) player.VX = 0;
+    } else {
+      // Without a held direction the mech stops on the spot, in the air as well.
+      player.SlopeFactor = 0;
+      if (grounded) player.VX = 0;
+    }
+  } else if (ControlMode == CONTROL_SCRIPTED) {
+    tx = player.VX;
+  }
+
+  // A push against the mech's own motion cancels it.
+  if (f.knockX * tx < 0) {
+    tx = 0;
+    player.VX = 0;
+  }
+  if (f.knockX * player.VX < 0) player.VX = 0;
+  if (f.knockY > 0 && player.VY < 0) player.VY = 0;
+
+  if (FlightMode) {
+    player.VX = ApproachValue(player.VX, tx + 1, tx);
+    player.VY = ApproachValue(player.VY, ty + 1, ty);
+  } else if (!grounded) {
+    player.VX = ApproachValue(player.VX, AIR_STEER, tx);
+  } else if (tx != 0) {
+    player.VX = ApproachValue(player.VX, GROUND_STEER, tx);
+  }
+
+  double move = player.VX * f.previousSlopeFactor + f.knockX;
+  double step = std::fabs(move);
+  if (ControlMode == CONTROL_NORMAL) step = std::min(step, WALK_SPEED);
+  if (move < 0) step = -step;
+  f.newX = player.X + step;
+  f.newY = player.Y + player.VY + f.knockY;
+}
+
+void ClampToScrollLimits() {
+  if (ControlMode != CONTROL_NORMAL) return;
+  PlayerFrameWork& f = playerFrame;
+  double left = camera.LimitLeft + player.HalfWidth;
+  double right = camera.LimitRight - player.HalfWidth;
+  if (FlightMode) {
+    if (Cleared()) return;
+    f.newX = std::clamp(f.newX, left, right);
+    f.newY = std::clamp(f.newY, double(camera.LimitTop + player.TopExtent),
+                        double(camera.LimitBottom - player.BottomExtent));
+    return;
+  }
+  // A cleared stage lets the mech walk out of the view; only a downward exit lets it fall.
+  if (!Cleared()) f.newX = std::clamp(f.newX, left, right);
+  bool leavingDown = Cleared() && world.ExitDirection == 256;
+  if (!leavingDown && f.newY >= camera.LimitBottom + player.TopExtent) {
+    DamagePlayer(INSTANT_KILL, true);
+  }
+}
+
+void CollideAndLand() {
+  PlayerFrameWork& f = playerFrame;
+  double solidX = f.newX, solidY = f.newY;
+  int solidSide = 0;
+  bool crushed = false;
+  bool carried = false;
+  int solidResult =
+      MoveBoxAgainstSolids(&solidX, &solidY, player.AirState > 0, player.HalfWidth,
+                           player.BottomExtent, player.BottomExtent, player.X, player.Y,
+                           &solidSide, &crushed, &player.StandingOn, &carried);
+  f.carried = carried;
+
+  double x = solidX, y = solidY;
+  int terrainSide = 0;
+  int surfaceAngle = 0;
+  bool rising = solidY < player.Y || player.AirState > 0;
+  int terrainResult = MoveBoxAgainstTerrain(
+      &x, &y, rising, game.DeathCounter != 0, player.HalfWidth, player.TopExtent,
+      player.BottomExtent, player.X, player.Y, &player.SlopeFactor, &surfaceAngle,
+      &terrainSide, false);
+  f.surfaceAngle = int16_t(surfaceAngle);
+
+  if (crushed || solidResult * terrainResult < 0 || solidSide * terrainSide < 0) {
+    DamagePlayer(INSTANT_KILL, false);
+  }
+  if ((solidSide < 0 || terrainSide < 0) && player.VX > 0) player.VX = 0;
+  if ((solidSide > 0 || terrainSide > 0) && player.VX < 0) player.VX = 0;
+
+  if (solidResult == 1 || terrainResult == 1) {
+    if (solidResult == 1 && terrainResult == 1) {
+      // Standing on both: the higher floor wins; the terrain's wins a tie.
+      if (y <= solidY) player.StandingOn = -1;
+      y = std::min(y, solidY);
+    }
+    player.VY = 0;
+    if (player.AirState != AIR_GROUNDED) {
+      player.LegAngleA = 512;
+      player.LegAngleB = 0;
+      if (!(game.Stage == 13 && game.stageFrames <= LANDING_QUIET_FRAMES)) PlayerSound(SE_LANDING);
+    }
+    if (game.Stage == 17) world.StageFlag = 0;
+    player.AirState = AIR_GROUNDED;
+  } else if (solidResult == -1 || terrainResult == -1) {
+    if (player.VY < 0) player.VY = 0;
+    player.AirState = AIR_AIRBORNE;
+  } else if (player.VY >= 0) {
+    player.AirState = AIR_AIRBORNE;
+  }
+  player.X = x;
+  player.Y = y;
+}
+
+void VerticalMotion() {
+  if (FlightMode) return;
+  int16_t boostBefore = player.BoostFrames;
+  int jump = playerFrame.jump;
+  if (player.VY < 0 && player.AirState < AIR_AIRBORNE) {
+    if (player.AirState == AIR_JUMP_HELD && (jump == 0 || Cleared())) {
+      player.AirState = AIR_JUMP_RELEASED;
+    }
+    double step = player.AirState == AIR_JUMP_HELD ? RISE_STEP_HELD : RISE_STEP_RELEASED;
+    player.VY = ApproachValue(player.VY, step, 0);
+    if (player.VY == 0) player.AirState = AIR_AIRBORNE;
+  } else if (player.AirState == AIR_AIRBORNE) {
+    if (jump < 1 || player.BoostFrames > BOOST_LIMIT - 1) {
+      player.VY += game.DeathCounter != 0 ? DEAD_GRAVITY : GRAVITY;
+      if (player.Flame > 0) player.Flame--;
+    } else {
+      player.BoostFrames++;
+      player.Flame++;
+      if (player.Flame > 7) player.Flame = 4;
+      player.VY = ApproachValue(player.VY, THRUST_STEP, THRUST_SPEED);
+      bool turning = player.Facing == 1 || player.Facing == 2;
+      if (player.BoostFrames % 4 == 0 && !turning) {
+        bool right = player.Facing == FACING_RIGHT;
+        SpawnEffect(EFFECT_JET, player.X + (right ? -15 : 15), player.Y, Random15() & 1023,
+                    right ? 352 : 160, 16, EFFECT_BAND_BACK, 1.0);
+      }
+    }
+  }
+  if (player.AirState != AIR_AIRBORNE && player.Flame > 0) player.Flame--;
+  if (boostBefore == 0 && player.BoostFrames != 0) PlayerLoopSound(SE_THRUST, true);
+  if (player.BoostFrames > BOOST_LIMIT - 1 || player.BoostFrames == 0) {
+    PlayerLoopSound(SE_THRUST, false);
+  }
+}
+
+void WallStop() {
+  if (!playerFrame.carried && player.StandingOn < 0 && player.X == playerFrame.prevX) {
+    player.VX = 0;
+  }
+}
+
+void TurnUpdate() {
+  if (FlightMode) return;
+  int aim = player.Aim;
+  if (aim > 256 && aim < 768) {
+    if (player.TurnCounter > 8) player.TurnCounter = 9;
+    player.TurnCounter = int16_t(std::max(0, player.TurnCounter - 1));
+  } else if (aim < 256 || aim > 768) {
+    if (player.TurnCounter <= 6) player.TurnCounter = 6;
+    player.TurnCounter = int16_t(std::min(16, player.TurnCounter + 1));
+  }
+  player.Facing = int16_t(std::clamp((player.TurnCounter - 4) / 2, 0, 3));
+  if (player.Facing == 1 || player.Facing == 2) {
+    player.LegAngleA = 256;
+    player.LegAngleB = 768;
+  }
+}
+
+namespace {
+
+// Both legs stride in the walking direction; short taps keep the feet planted.
+void WalkLegs() {
+  int stride = int(std::trunc(std::fabs(player.VX) / 3 * 9 * STRIDE_RATIO)) + 1;
+  if (player.VX < 0) stride = -stride;
+  player.LegAngleA = NormalizeAngle(player.LegAngleA + stride);
+  player.LegAngleB = NormalizeAngle(player.LegAngleB + stride);
+  player.LegFrameA = LegFrame(player.LegAngleA);
+  player.LegFrameB = LegFrame(player.LegAngleB);
+  bool tapping = ControlMode == CONTROL_NORMAL && !Cleared() && Hold(PAD_LEFT) < 8 &&
+                 Hold(PAD_RIGHT) < 8;
+  if (!tapping) return;
+  for (int16_t* frame : {&player.LegFrameA, &player.LegFrameB}) {
+    if (*frame == 8 || *frame == 9) *frame = 6;
+    if (*frame == 10 || *frame == 11) *frame = 7;
+  }
+}
+
+void GroundLegs() {
+  if (player.Flame > 0) player.Flame--;
+  if (playerFrame.wasAirborne != AIR_GROUNDED) {
+    player.BoostFrames = 0;
+    player.LandingSquat = LANDING_SQUAT;
+  } else if (player.LandingSquat > 0) {
+    player.LandingSquat--;
+  }
+  player.FlightPose = 0;
+  for (int16_t* frame : {&player.LegFrameA, &player.LegFrameB}) {
+    if (*frame < 5 || *frame > 11) {
+      player.LegFrameA = 6;
+      player.LegFrameB = 7;
+    }
+  }
+  if (player.VX != 0) {
+    WalkLegs();
+  } else if (player.Crouch == 0) {
+    player.LegAngleB = NormalizeAngle(player.LegAngleA + 512);
+    player.LegFrameA = LegFrame(player.LegAngleA) > 9 ? 7 : 6;
+    player.LegFrameB = LegFrame(player.LegAngleB) > 9 ? 7 : 6;
+  } else {
+    player.LegAngleA = 256;
+    player.LegAngleB = 768;
+    bool deep = player.Crouch > 12;
+    player.LegFrameA = deep ? 13 : 12;
+    player.LegFrameB = deep ? 15 : 14;
+  }
+}
+
+void FlightLegs() {
+  if (game.stageFrames % 2 == 0) {
+    int target = 10;
+    if (player.VX > 0) {
+      target = 16;
+    } else if (player.VX < 0 || player.VY < 0) {
+      target = 3;
+    } else if (player.VY > 0) {
+      target = 16;
+    }
+    player.FlightPose = int16_t(ApproachInt(player.FlightPose, 1, target));
+  }
+  player.LegFrameA = player.LegFrameB = int16_t(player.FlightPose / 4 + 16);
+  player.LandingSquat = 0;
+}
+
+void AirborneLegs() {
+  if (playerFrame.wasAirborne == AIR_GROUNDED) {
+    player.LegAngleA = 256;
+    player.LegAngleB = 768;
+  }
+  double jumpSpeed = ControlMode == CONTROL_NORMAL ? JUMP_SPEED : SCRIPTED_JUMP_SPEED;
+  if (player.VY < -jumpSpeed / 4) {
+    player.FlightPose = int16_t(ApproachInt(player.FlightPose, 1, 7));
+  } else {
+    player.FlightPose = int16_t(std::min(19, player.FlightPose + 1));
+  }
+  player.LegFrameA = player.LegFrameB = int16_t(player.FlightPose / 4);
+}
+
+}  // namespace
+
+void LegAnimation() {
+  if (FlightMode) {
+    FlightLegs();
+  } else if (player.AirState == AIR_GROUNDED) {
+    GroundLegs();
+  } else {
+    AirborneLegs();
+  }
+}
+
+void BodyUpdate() {
+  player.LegLift = int16_t(int(std::trunc(std::fabs(player.BottomExtent *
+                                                     SineTable[NormalizeAngle(playerFrame.surfaceAngle)]))) /
+                           2);
+  player.BodyBob = std::fabs(6 * CosineTable[NormalizeAngle(player.LegAngleB)]) + player.LegLift;
+  player.ArmSwing = int16_t(ApproachInt(player.ArmSwing, 1, PlayerFacesLeft() ? -48 : 48));
+}

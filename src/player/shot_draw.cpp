@@ -1,0 +1,72 @@
+#include "player/shot_draw.h"
+
+#include <algorithm>
+
+#include "core/angles.h"
+#include "core/camera.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "player/player_shot.h"
+#include "player/player_sprites.h"
+#include "player/weapons.h"
+
+namespace {
+
+constexpr int MUZZLE_FLASH_STEPS = 4;
+
+int SheetFrame(int type, int frame) {
+  if (type < 0 || type >= SHOT_TYPE_COUNT || frame < 0 || frame >= SHOT_SHEET_FRAMES) return 0;
+  return playerSprites.shotSheets[type][frame];
+}
+
+void SetShotBlend(const PlayerShot& shot, int alpha) {
+  alpha = std::clamp(alpha, 0, 255);
+  if (shot.BlendMode == 1) {
+    platform::SetBlend(platform::BLEND_ADD, alpha);
+  } else if (shot.BlendMode == 2) {
+    platform::SetBlend(platform::BLEND_ALPHA, alpha);
+  } else {
+    platform::SetBlend(platform::BLEND_NONE, 255);
+  }
+}
+
+void DrawSprite(double x, double y, double scale, int angle, int handle) {
+  if (handle == 0 || scale <= 0) return;
+  platform::DrawImageRotated(WorldToScreenX(x), WorldToScreenY(y), scale, AngleToRadians(angle),
+                             handle, true);
+}
+
+// The beam: a strip from the muzzle to its far end, and a glowing tip there.
+void DrawBeam(const PlayerShot& shot) {
+  double nx = shot.BeamWidth * CosineTable[NormalizeAngle(shot.DrawAngle + 256)];
+  double ny = shot.BeamWidth * SineTable[NormalizeAngle(shot.DrawAngle + 256)];
+  SetShotBlend(shot, std::min<int>(255, shot.Alpha));
+  DrawQuad(shot.BeamEndX - nx, shot.BeamEndY - ny, shot.X - nx, shot.Y - ny, shot.X + nx, shot.Y + ny,
+           shot.BeamEndX + nx, shot.BeamEndY + ny, playerSprites.beamBody, true);
+  DrawSprite(shot.BeamEndX, shot.BeamEndY, shot.BeamWidth / 24.0, shot.DrawAngle,
+             SheetFrame(shot.Type, shot.AnimFrame + 4));
+}
+
+void DrawMuzzleFlash(const PlayerShot& shot) {
+  const WeaponState& w = weaponState;
+  double x = RotateOffsetX(w.MuzzleX, shot.SpawnAlong, shot.SpawnSide, player.Aim);
+  double y = RotateOffsetY(w.MuzzleY, shot.SpawnAlong, shot.SpawnSide, player.Aim);
+  SetShotBlend(shot, 255);
+  DrawSprite(x, y, shot.ScaleTarget / 100, player.Aim + shot.AngleOffset,
+             SheetFrame(shot.Type, shot.HalfAge));
+}
+
+}  // namespace
+
+void DrawPlayerShot(int slot) {
+  const PlayerShot& shot = playerShots[slot];
+  if (shot.State < SHOT_FLYING || (shot.State == SHOT_FADING && shot.Type == SHOT_RAIL)) return;
+  if (shot.BeamWidth > 0) {
+    DrawBeam(shot);
+  } else if (!IsOffScreen(shot.X, shot.Y, shot.DrawMargin) && shot.AnimFrame >= 0) {
+    SetShotBlend(shot, shot.Alpha);
+    DrawSprite(shot.X, shot.Y, shot.Scale / 100, shot.DrawAngle, SheetFrame(shot.Type, shot.AnimFrame));
+  }
+  if (shot.FromMuzzle && shot.HalfAge < MUZZLE_FLASH_STEPS) DrawMuzzleFlash(shot);
+  platform::SetBlend(platform::BLEND_NONE, 255);
+}
