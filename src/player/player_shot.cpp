@@ -12,6 +12,7 @@
 #include "player/damage.h"
 #include "player/play_modes.h"
 #include "player/player.h"
+#include "player/player_frame.h"
 #include "player/shot_draw.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
@@ -138,6 +139,14 @@ void UpdatePlayerShots(int first, int last) {
   if (last >= PLAYER_SHOT_SLOTS) last = PLAYER_SHOT_SLOTS - 1;
   for (int slot = first; slot <= last; ++slot) {
     if (playerShots[slot].State != SHOT_FREE) UpdateOne(slot);
+  }
+}
+
+void DrawPlayerShots(int first, int last) {
+  if (first < 0) first = 0;
+  if (last >= PLAYER_SHOT_SLOTS) last = PLAYER_SHOT_SLOTS - 1;
+  for (int slot = first; slot <= last; ++slot) {
+    if (playerShots[slot].State != SHOT_FREE) DrawPlayerShot(slot);
   }
 }
 
