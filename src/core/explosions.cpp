@@ -41,7 +41,7 @@ struct Composition {
   int debrisType;  // in the enemy bullet pool
   Piece pieces[5];
   int pieceCount;
-  int sound;
+  int sound;  // the sound effect the blast asks for once the sound player is in the game
 };
 
 constexpr Smoke NO_SMOKE = {0, 0, 0, 0, 0, 0, 0, 1};

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/world_state.h"
@@ -98,6 +97,11 @@ bool InsideZone(const MapRect& zone, double x, double y) {
          y < zone.bottom;
 }
 
+int WaveGroupDue(int previousCounter, int counter, int hp) {
+  if (hp <= 0 || counter == previousCounter || counter < 1 || counter > WAVE_GROUP_COUNT) return -1;
+  return counter - 1;
+}
+
 int WaveSpawns(int group, WaveSpawn* out, int capacity) {
   if (group < 0 || group >= WAVE_GROUP_COUNT) return 0;
   int count = 0;
@@ -175,11 +179,9 @@ void StageEvents() {
     FireTriggerZones(player.X, player.Y);
   }
   RunStageScript();
-  int16_t wave = world.WaveCounter;
-  if (game.hp > 0 && wave != world.PreviousWaveCounter && wave >= 1 && wave <= WAVE_GROUP_COUNT) {
-    SpawnWave(wave - 1);
-  }
-  world.PreviousWaveCounter = wave;
+  int group = WaveGroupDue(world.PreviousWaveCounter, world.WaveCounter, game.hp);
+  if (group >= 0) SpawnWave(group);
+  world.PreviousWaveCounter = world.WaveCounter;
   DriftSmoke();
   ScrollLayers();
 }

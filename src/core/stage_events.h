@@ -28,6 +28,9 @@ struct WaveSpawn {
   bool dormant;
   bool alternateBand;
 };
+// The wave group (0..5) to spawn this frame, or -1: a counter that changed to 1..6 while the
+// player lives.
+int WaveGroupDue(int previousCounter, int counter, int hp);
 // The enemies of wave group 0..5, in map order; returns how many were written.
 int WaveSpawns(int group, WaveSpawn* out, int capacity);
 

@@ -1,7 +1,6 @@
 // Stage loading: the maps, the per-stage world state, the display parameters, the music
 // choice and the graphics the stage needs.
 #include "core/camera.h"
-#include "core/effects.h"
 #include "core/solids.h"
 #include "core/stage_events.h"
 #include "core/warning_markers.h"

@@ -1,11 +1,9 @@
 // The shell's stage-start steps that belong to the world: emptying the pools, placing the
 // mech on its start point with the camera and pointer beside it, and the rule that holds
 // the clear countdown.
-#include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
-#include "core/solids.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "platform/platform.h"

@@ -71,7 +71,6 @@ void RunArrow(WarningMarker& m) {
   m.Y = ey - back * SinA(angle);
   m.DrawAngle = int16_t(angle);
   m.Frame = int16_t((m.Age / 4) % 4);
-  DrawCentred(m.X, m.Y, angle, arrowFrames[m.Frame]);
 }
 
 // Signs hold their place on screen (or follow their owner) on the flagged axes.
@@ -107,11 +106,7 @@ void RunSign(WarningMarker& m) {
     return;
   }
   FollowForSign(m);
-  if (m.Kind == WARNING_SIGN) {
-    DrawCentred(WorldToScreenX(m.X), WorldToScreenY(m.Y), 0, warningPicture);
-  } else {
-    DrawCentred(WorldToScreenX(m.X), WorldToScreenY(m.Y), 0, dangerFrames[(m.Age / 4) % 4]);
-  }
+  m.Frame = int16_t((m.Age / 4) % 4);
 }
 
 void RunBossMarker(WarningMarker& m) {
@@ -132,9 +127,25 @@ void RunBossMarker(WarningMarker& m) {
     m.State = STATE_FREE;
     return;
   }
-  int sx = WorldToScreenX(m.X), sy = WorldToScreenY(m.Y);
-  m.Frame = int16_t((m.Timer / 4) % 4 + (sx > PLAY_WIDTH / 2 ? 4 : 0));
-  DrawCentred(sx, sy, 0, bossFrames[m.Frame]);
+  m.Frame = int16_t((m.Timer / 4) % 4 + (WorldToScreenX(m.X) > PLAY_WIDTH / 2 ? 4 : 0));
+}
+
+// Arrows keep screen coordinates; the others are drawn where they stand in the world.
+void DrawMarker(const WarningMarker& m) {
+  if (m.State != STATE_ACTIVE) return;
+  int frame = m.Frame & 7;
+  switch (m.Kind) {
+    case WARNING_ARROW_NEAR:
+    case WARNING_ARROW_FAR: DrawCentred(m.X, m.Y, m.DrawAngle, arrowFrames[frame & 3]); break;
+    case WARNING_SIGN: DrawCentred(WorldToScreenX(m.X), WorldToScreenY(m.Y), 0, warningPicture); break;
+    case WARNING_SIGN_PLAIN:
+      DrawCentred(WorldToScreenX(m.X), WorldToScreenY(m.Y), 0, dangerFrames[frame & 3]);
+      break;
+    case WARNING_BOSS:
+      if (m.Timer > 0) DrawCentred(WorldToScreenX(m.X), WorldToScreenY(m.Y), 0, bossFrames[frame]);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -188,7 +199,12 @@ void UpdateWarningMarkers() {
       case WARNING_BOSS: RunBossMarker(m); break;
       default: m.State = STATE_FREE; break;
     }
+    DrawMarker(m);
   }
+}
+
+void DrawWarningMarkers() {
+  for (const WarningMarker& m : WarningMarkers) DrawMarker(m);
 }
 
 void LoadWarningSheets() {

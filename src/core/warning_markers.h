@@ -45,6 +45,8 @@ int SpawnWarningMarker(int kind, double x, double y, int direction, int owner, i
                        bool followX, bool followY);
 // Runs and draws every marker in slot order.
 void UpdateWarningMarkers();
+// Draws them as they stand (the paused view).
+void DrawWarningMarkers();
 
 void LoadWarningSheets();
 void FreeWarningSheets();

@@ -12,6 +12,7 @@
 #include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_frame.h"
+#include "player/shot_draw.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 
@@ -72,16 +73,57 @@ void RunPass(WorldPass pass) {
   }
 }
 
+// The drawing side of a pass, moving nothing.
+void DrawPassFrozen(WorldPass pass) {
+  switch (pass) {
+    case PASS_MAPB: DrawMapbLayer(); break;
+    case PASS_SMOKE: DrawSmokeLayer(); break;
+    case PASS_MAPB2: DrawMapb2Layer(); break;
+    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); break;
+    case PASS_CHIKEI_FRONT: DrawChikeiFront(); break;
+    case PASS_ITEMS_FRONT: DrawItemsFront(); break;
+    case PASS_EFFECTS_BACK:
+    case PASS_EFFECTS_MIDDLE:
+    case PASS_EFFECTS_FRONT: {
+      int band = pass == PASS_EFFECTS_BACK ? EFFECT_BAND_BACK
+                 : pass == PASS_EFFECTS_MIDDLE ? EFFECT_BAND_MIDDLE : EFFECT_BAND_FRONT;
+      for (int slot = EFFECT_BAND_FIRST[band]; slot < EFFECT_BAND_END[band]; ++slot) DrawEffect(slot);
+      break;
+    }
+    case PASS_PLAYER: DrawPlayer(); break;
+    case PASS_SHOTS_LOW:
+      for (int slot = 0; slot <= SHOTS_SPLIT; ++slot) DrawPlayerShot(slot);
+      break;
+    case PASS_SHOTS_HIGH:
+      for (int slot = SHOTS_SPLIT + 1; slot <= SHOTS_LAST; ++slot) DrawPlayerShot(slot);
+      break;
+    case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
+    case PASS_WARNING_MARKERS: DrawWarningMarkers(); break;
+    default: break;
+  }
+}
+
+WorldPass currentOrder[PASS_COUNT];
+
+int CurrentOrder() {
+  return BuildPassOrder(stageDisplay.BackdropMode, stageDisplay.StageEffectMode,
+                        stageDisplay.StageEffectFlag != 0, currentOrder);
+}
+
 }  // namespace
+
+void DrawFrozenWorld() {
+  if (game.clearCounter > 160) return;
+  int count = CurrentOrder();
+  for (int i = 0; i < count; ++i) DrawPassFrozen(currentOrder[i]);
+}
 
 void SetWorldPassObserver(void (*observer)(WorldPass)) { passObserver = observer; }
 
 void WorldUpdate() {
   PlayerFrameStart();
-  WorldPass order[PASS_COUNT];
-  int count = BuildPassOrder(stageDisplay.BackdropMode, stageDisplay.StageEffectMode,
-                             stageDisplay.StageEffectFlag != 0, order);
-  for (int i = 0; i < count; ++i) RunPass(order[i]);
+  int count = CurrentOrder();
+  for (int i = 0; i < count; ++i) RunPass(currentOrder[i]);
   PlayerFrameControl();
   if (game.hp > 0) {
     UpdateCamera(MouseX, MouseY, player.X, player.Y, playerFrame.prevX, playerFrame.prevY);

@@ -43,5 +43,7 @@ int BuildPassOrder(int backdropMode, int stageEffectMode, bool stageEffectFlag,
                    WorldPass out[PASS_COUNT]);
 
 void WorldUpdate();
+// The world as it stands, drawn in the same order without moving anything (the paused view).
+void DrawFrozenWorld();
 // Sees every pass as the frame runs it (for checking the order); null to stop.
 void SetWorldPassObserver(void (*observer)(WorldPass));

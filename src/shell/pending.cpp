@@ -2,6 +2,7 @@
 // the least that lets the loops run; it is deleted when the real one lands.
 #include "core/effects.h"
 #include "core/warning_markers.h"
+#include "core/world_update.h"
 #include "platform/platform.h"
 #include "player/player_sprites.h"
 #include "shell/frame.h"
@@ -74,9 +75,20 @@ void ResetStageModes() {}
 void ResetPresentationState() {}
 void ResetLoadedAssetMarks() {}
 
-void DrawHud() {}
+// The HUD's part of the clear countdown: black once the stage is over, and the jump that
+// hands over to the next stage 80 frames later.
+void DrawHud() {
+  if (game.clearCounter <= 160) return;
+  platform::ResetDrawArea();
+  platform::FillTarget(platform::Rgb(0, 0, 0));
+  if (game.clearCounter < 9920) game.clearCounter = 9920;
+}
 
 void DrawPausedWorld() {
+  platform::SetDrawArea(0, 0, 640, 400);
+  DrawFrozenWorld();
+  platform::ResetDrawArea();
+  DrawShakeBars();
   platform::DrawString(40, 110, "PAUSED", platform::Rgb(230, 230, 230));
   platform::DrawString(40, 138, game.pauseCursor == 0 ? "> RESUME" : "  RESUME", platform::Rgb(200, 200, 200));
   platform::DrawString(40, 166, game.pauseCursor == 1 ? "> RETURN" : "  RETURN", platform::Rgb(200, 200, 200));
