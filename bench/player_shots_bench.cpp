@@ -1,6 +1,7 @@
 // The cost of the player's part of a frame with every one of the 193 shot slots alive:
-// bullets, pellets and missiles, grenades and rockets with their blasts, railgun trails, the
-// blade and a full band of explosions, drawn with the software renderer.
+// bullets, pellets and missiles, grenades and rockets with their blasts, the blade and a full
+// band of explosions (or rifle bullets in every slot), with and without drawing through the
+// software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -84,13 +85,13 @@ void BuildField() {
   game.stageFrames = 100;
 }
 
-// Refills every free slot with the kind of shot its band holds.
-void FillPool() {
+// Refills every free slot with the kind of shot its band holds, or with rifle bullets only.
+void FillPool(bool bulletsOnly) {
   for (int slot = 0; slot < PLAYER_SHOT_SLOTS; ++slot) {
     if (playerShots[slot].State != SHOT_FREE) continue;
     double x = player.X + (slot % 12) * 24 - 140, y = player.Y - 80 + (slot % 7) * 20;
     int angle = (slot * 37) & 1023;
-    if (slot < 16) {
+    if (bulletsOnly || slot < 16) {
       SpawnPlayerShot(slot, SHOT_RIFLE, 2, x, y, angle, -1, 0, true);
     } else if (slot < 32) {
       SpawnPlayerShot(slot, SHOT_PELLET, 3, x, y, angle, -1, 0, true);
@@ -125,7 +126,7 @@ void BM_PlayerFrameWith193Shots(benchmark::State& state) {
   BuildField();
   platform::SetDrawingEnabled(state.range(0) != 0);
   for (auto _ : state) {
-    FillPool();
+    FillPool(state.range(1) != 0);
     PlayerFrame();
     // Keep the mech immune and the hit points up: blasts and fire keep hitting it.
     game.hp = 200;
@@ -136,7 +137,10 @@ void BM_PlayerFrameWith193Shots(benchmark::State& state) {
   for (const PlayerShot& s : playerShots) live += s.State != SHOT_FREE;
   state.counters["live_shots_after"] = live;
 }
-BENCHMARK(BM_PlayerFrameWith193Shots)->ArgName("drawing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerFrameWith193Shots)
+    ->ArgNames({"drawing", "bullets_only"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
