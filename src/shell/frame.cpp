@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "presentation/sound.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/settings.h"
@@ -76,7 +77,7 @@ void TakeScreenshotIfRequested(bool pictureOnCanvas) {
 }
 
 bool EndFrame(bool withSounds) {
-  (void)withSounds;
+  if (withSounds) DispatchSoundRequests();
   if (game.displayRestart == 1) return false;
   bool pictureOnCanvas = frame.canvasActive;
   if (frame.canvasActive) {

@@ -12,7 +12,6 @@
 #include "shell/stage_hooks.h"
 
 int16_t StageMusicTrack = -1;
-int16_t MusicRestart = -1;
 
 namespace {
 
@@ -95,23 +94,3 @@ void DrawPausedWorld() {
 }
 
 void FreeStageAssets(bool) {}
-// Until the graphics catalog is in, the effect, marker and mech pictures load here.
-void LoadCommonGraphics() {
-  LoadEffectSheets();
-  LoadWarningSheets();
-  LoadPlayerSprites();
-}
-
-void FreeCommonGraphics() {
-  FreeEffectSheets();
-  FreeWarningSheets();
-  FreePlayerSprites();
-}
-void LoadCommonSounds() {}
-void FreeSounds() {}
-void ClearSoundRequests() {}
-void ResetSoundState() {}
-void DispatchSoundRequests() {}
-void StopAllSoundEffects() {}
-void StopMusic() {}
-void SwitchMusicSlot(int16_t) {}

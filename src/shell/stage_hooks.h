@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "presentation/sound.h"
+#include "presentation/sound_catalog.h"
+
 // Loading and placing
 bool LoadStage(int16_t stage);
 void ResetStagePools();        // enemies, missiles, parts, shots, bullets, effects, items, shake
@@ -32,18 +35,9 @@ void FreeBackdropSet();
 // Display build
 void LoadCommonGraphics();
 void FreeCommonGraphics();
-void LoadCommonSounds();
-void FreeSounds();
-void ClearSoundRequests();
-void ResetSoundState();
 
-// Sound and music the loops switch
-void DispatchSoundRequests();
-void StopAllSoundEffects();
-void StopMusic();
-void SwitchMusicSlot(int16_t slot);
+// The stage's music track (-1 none); the loops switch to the slot MusicRestart asks for.
 extern int16_t StageMusicTrack;
-extern int16_t MusicRestart;
 
 // The shared menu cursor of every menu.
 int16_t MenuCursor(int16_t cursor, int16_t count, int16_t y0, int16_t step, bool hoverSound,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "reach_check.h"
 #include "terrain_shapes.h"

@@ -1,0 +1,24 @@
+#include "gfx/recipes.h"
+
+namespace gfx {
+
+namespace {
+
+// Every art family of the generator. A new family is a new file and one line here.
+const RecipeFamily* const FAMILIES[] = {
+    &MECH_FAMILY, &SHOT_FAMILY,  &EFFECT_FAMILY,   &MARKER_FAMILY,   &HUD_FAMILY,
+    &FONT_FAMILY,   &MENU_FAMILY, &SCENE_FAMILY, &TERRAIN_FAMILY,  &BACKDROP_FAMILY,
+};
+
+}  // namespace
+
+const Recipe* FindRecipe(const std::string& name) {
+  for (const RecipeFamily* family : FAMILIES) {
+    for (int i = 0; i < family->count; ++i) {
+      if (name == family->recipes[i].name) return &family->recipes[i];
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace gfx
