@@ -2,6 +2,7 @@
 // smoke puffs when asked, and debris pieces flung upward.
 #include "core/angles.h"
 #include "core/effects.h"
+#include "core/world_sound.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct Composition {
   int debrisType;  // in the enemy bullet pool
   Piece pieces[5];
   int pieceCount;
-  int sound;  // the sound effect the blast asks for once the sound player is in the game
+  int sound;
 };
 
 constexpr Smoke NO_SMOKE = {0, 0, 0, 0, 0, 0, 0, 1};
@@ -144,6 +145,7 @@ void Compose(const Composition& c, double x, double y, bool withSmoke, int inner
     int angle = piece.base + piece.sign * (Random15() % 33);
     ThrowDebris(c.debrisType, x, y, angle, piece.speed > 0 ? piece.speed : debrisSpeed);
   }
+  PlayWorldSound(c.sound);
 }
 
 }  // namespace
@@ -169,7 +171,10 @@ void ExplodeHit(double x, double y, bool withSmoke) { Compose(HIT, x, y, withSmo
 void ExplodeSmall(double x, double y) { Compose(SMALL, x, y, false, FLAME_BAND, 0); }
 
 void ExplodeBright(double x, double y, bool withSmoke) {
-  Compose(BRIGHT, x, y, withSmoke, FLAME_BAND, 0);
+  // The train stage's big blasts sound like its smaller ones.
+  Composition c = BRIGHT;
+  if (game.Stage == 19) c.sound = BRIGHT_MEDIUM.sound;
+  Compose(c, x, y, withSmoke, FLAME_BAND, 0);
 }
 
 void ExplodeBrightMedium(double x, double y, bool withSmoke) {

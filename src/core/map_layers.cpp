@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/camera.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"

@@ -5,6 +5,8 @@
 
 #include "core/camera.h"
 #include "core/collision.h"
+#include "core/world_sound.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "player/play_modes.h"
@@ -88,6 +90,16 @@ void ScrollLayers() {
   }
   if (wrapX) camera.TileX = WrapOffset(camera.TileX + world.ScrollVX, MapWidthPixels());
   if (wrapY) camera.TileY = WrapOffset(camera.TileY + world.ScrollVY, MapHeightPixels());
+}
+
+// Stages with a machine hum or wind start their loop on the first frame.
+void StartStageLoop() {
+  constexpr int LOOP_STAGES[] = {1, 12, 13, 19, 24, 25, 29, 30, 36, 37};
+  constexpr int STAGE_LOOP_SOUND = 49;
+  if (game.stageFrames != 1) return;
+  for (int stage : LOOP_STAGES) {
+    if (stage == game.Stage) SetWorldLoopingSound(STAGE_LOOP_SOUND, true);
+  }
 }
 
 }  // namespace
@@ -178,6 +190,7 @@ void StageEvents() {
     }
     FireTriggerZones(player.X, player.Y);
   }
+  StartStageLoop();
   RunStageScript();
   int group = WaveGroupDue(world.PreviousWaveCounter, world.WaveCounter, game.hp);
   if (group >= 0) SpawnWave(group);

@@ -2,6 +2,7 @@
 // choice and the graphics the stage needs.
 #include "core/camera.h"
 #include "core/solids.h"
+#include "core/stage_choice.h"
 #include "core/stage_events.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
@@ -12,10 +13,12 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/stage_flow.h"
+#include "core/world_sound.h"
 #include "shell/stage_hooks.h"
 #include "stage/stage_assets.h"
 #include "stage/stage_map.h"
-#include "stage/stage_tables.h"
+
+int16_t StageMusicTrack = -1;
 
 namespace {
 
@@ -48,22 +51,23 @@ bool LoadStage(int16_t stage) {
   ShowLoadingScreen();
   ResetStageWorld(stage);
 
-  stageDisplay = StageBackdropSet(stage);
-  StageMusicChoice music = StageMusic(stage);
-  StageMusicTrack = music.track;
-  MusicRestart = music.musicRestart;
+  int16_t backdropSet = ChooseStageDisplay(stage);
+  StageTrackChoice(stage, &StageMusicTrack, &MusicRestart);
   if (MusicRestart < 0 || StageMusicTrack < 0) StopMusic();
   StopAllSoundEffects();
 
   if (!game.KeepAssets) {
-    if (stageDisplay.backdropSet < 0 || stageDisplay.backdropSet != LoadedBackdropSet) {
+    if (backdropSet < 0 || backdropSet != LoadedBackdropSet) {
       FreeBackdropSet();
     }
-    LoadBackdropSet(stageDisplay.backdropSet);
+    LoadBackdropSet(backdropSet);
     LoadSpecialBackdrop(stage);
     LoadAreaEnemyAssets(stage);
     LoadStageEnemyAssets(stage);
+    LoadWorldStageSounds(stage);
   }
+  // A restart that kept its assets still changes the track when another one is playing.
+  LoadStageTrack(StageMusicTrack);
 
   RecomputeSmokeDrift();
   ClearRestartFlags();

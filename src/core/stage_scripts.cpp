@@ -7,6 +7,8 @@
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/stage_events.h"
+#include "core/world_sound.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "player/damage.h"
 #include "player/play_modes.h"
@@ -212,6 +214,7 @@ void Stage40() {
 
 // The last climb: the view's window rises with the mech until it lands on the summit.
 void Stage42() {
+  KeepMusicSlotFull(1);
   if (game.DeathCounter != 0) {
     player.X += world.ScrollVX;
     player.Y += world.ScrollVY;

@@ -21,8 +21,6 @@ constexpr int START_POINTER_RIGHT = 600;
 constexpr int START_POINTER_LEFT = 40;
 constexpr int START_POINTER_Y = 200;
 
-int Div(int d) { return d == 0 ? 1 : d; }
-
 }  // namespace
 
 void ResetStagePools() {
@@ -50,17 +48,7 @@ void PlaceStageStart() {
   MouseX = right ? START_POINTER_RIGHT : START_POINTER_LEFT;
   MouseY = START_POINTER_Y;
   platform::SetMousePosition(MouseX, MouseY);
-  // The view starts where it would settle with the pointer at rest ahead of the mech.
-  camera.ScrollX = CameraTargetX(MouseX, player.X);
-  camera.ScrollY = CameraTargetY(MouseY, player.Y);
-  camera.MapbX = camera.ScrollX / Div(stageDisplay.MapbDivisor);
-  camera.MapbY = camera.ScrollY / Div(stageDisplay.MapbDivisor);
-  camera.Mapb2X = camera.ScrollX / Div(stageDisplay.Mapb2Divisor);
-  camera.Mapb2Y = camera.ScrollY / Div(stageDisplay.Mapb2Divisor);
-  camera.SmokeX += camera.ScrollX / Div(stageDisplay.SmokeDivisor);
-  camera.SmokeY += camera.ScrollY / Div(stageDisplay.SmokeDivisor);
-  camera.TileX = camera.ScrollX;
-  camera.TileY = camera.ScrollY;
+  PlaceCameraAtStart(MouseX, MouseY, player.X, player.Y);
   game.stageFrames = 0;
 }
 

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "stage/stage_tables.h"
-
 struct WorldState {
   // Triggers and waves.
   int16_t WaveCounter = -1;
@@ -55,10 +53,6 @@ struct WorldState {
 };
 
 extern WorldState world;
-// The stage's backdrop set and display parameters; the stage events change some of them.
-extern StageDisplay stageDisplay;
 
 // Everything above to its stage-start value.
 void ResetWorldState();
-// Smoke drift velocity from DriftSpeed along DriftAngle.
-void RecomputeSmokeDrift();

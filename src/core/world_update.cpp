@@ -8,6 +8,7 @@
 #include "core/map_layers.h"
 #include "core/stage_events.h"
 #include "core/warning_markers.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "player/play_modes.h"
 #include "player/player.h"

@@ -4,14 +4,11 @@
 #include "core/warning_markers.h"
 #include "core/world_update.h"
 #include "platform/platform.h"
-#include "player/player_sprites.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/screens.h"
 #include "shell/stage_hooks.h"
-
-int16_t StageMusicTrack = -1;
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/test_map.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "stage/stage_tables.h"
 
 namespace {
 

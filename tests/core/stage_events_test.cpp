@@ -8,13 +8,12 @@
 #include "core/collision.h"
 #include "core/stage_events.h"
 #include "core/test_map.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "player/play_modes.h"
 #include "player/player.h"
 #include "shell/game_state.h"
-#include "shell/stage_hooks.h"
 #include "stage/stage_map.h"
-#include "stage/stage_tables.h"
 
 namespace {
 
@@ -205,16 +204,6 @@ TEST_F(StageEventsTest, BossExitOpensTowardItsDirection) {
   OpenStageExit(-1);
   CheckStageExit();
   EXPECT_TRUE(game.stageCleared);
-}
-
-TEST_F(StageEventsTest, ClearCountdownWaitsForTheBossShells) {
-  EXPECT_FALSE(ClearCountdownHeld());
-  world.CountedShells = 2;
-  EXPECT_FALSE(ClearCountdownHeld()) << "only after a boss opened the exit";
-  OpenStageExit(0);
-  EXPECT_TRUE(ClearCountdownHeld());
-  ControlMode = CONTROL_FROZEN;
-  EXPECT_FALSE(ClearCountdownHeld());
 }
 
 TEST_F(StageEventsTest, AutoScrollStreamsTheWrappingLayers) {

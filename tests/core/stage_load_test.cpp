@@ -19,6 +19,8 @@
 #include "shell/settings.h"
 #include "shell/stage_flow.h"
 #include "shell/stage_hooks.h"
+#include "player/play_modes.h"
+#include "stage/stage_assets.h"
 #include "stage/stage_map.h"
 #include "stage_compiler.h"
 #include "support/harness.h"
@@ -63,6 +65,20 @@ class StageLoadTest : public ::testing::Test {
 
 TEST_F(StageLoadTest, MissingMapsFailTheLoad) { EXPECT_FALSE(LoadStage(2)); }
 
+TEST_F(StageLoadTest, ClearCountdownWaitsForTheBossShells) {
+  ASSERT_TRUE(LoadStage(STAGE));
+  EXPECT_FALSE(ClearCountdownHeld());
+  world.CountedShells = 2;
+  EXPECT_FALSE(ClearCountdownHeld()) << "only after a boss opened the exit";
+  OpenStageExit(0);
+  EXPECT_TRUE(ClearCountdownHeld());
+  ControlMode = CONTROL_FROZEN;
+  EXPECT_FALSE(ClearCountdownHeld());
+  ControlMode = CONTROL_NORMAL;
+  ASSERT_TRUE(LoadStage(STAGE));
+  EXPECT_FALSE(ClearCountdownHeld()) << "a new load forgets the boss";
+}
+
 TEST_F(StageLoadTest, MechStartsOnTheGroundWithTheViewInsideTheBounds) {
   ASSERT_TRUE(LoadStage(STAGE));
   ClearPlayerMotion();
@@ -76,7 +92,7 @@ TEST_F(StageLoadTest, MechStartsOnTheGroundWithTheViewInsideTheBounds) {
   EXPECT_EQ(world.ExitDirection, stageMap.DirectedZone.direction);
   EXPECT_EQ(camera.LimitLeft, stageMap.StageBounds.left);
   EXPECT_EQ(camera.LimitRight, stageMap.StageBounds.right);
-  EXPECT_EQ(stageDisplay.backdropSet, 1);
+  EXPECT_EQ(LoadedBackdropSet, 1);
   EXPECT_LE(camera.ScrollX, -camera.LimitLeft);
   EXPECT_GE(camera.ScrollX, PLAY_WIDTH - camera.LimitRight);
 

@@ -10,12 +10,12 @@
 #include "core/solids.h"
 #include "core/test_map.h"
 #include "core/warning_markers.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "core/world_update.h"
 #include "player/player.h"
 #include "player/player_frame.h"
 #include "shell/game_state.h"
-#include "stage/stage_tables.h"
 #include "support/harness.h"
 
 namespace {
