@@ -14,8 +14,8 @@
 #include "player/player_draw.h"
 #include "player/player_frame.h"
 #include "player/player_shot.h"
-#include "player/player_sprites.h"
 #include "player/weapons.h"
+#include "presentation/asset_catalog.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/stage_flow.h"
@@ -48,20 +48,20 @@ void FillSprites() {
   int shot = platform::CreateCanvas(96, 96);
   int blast = platform::CreateCanvas(192, 192);
   int part = platform::CreateCanvas(64, 64);
-  PlayerSprites& s = playerSprites;
-  for (int type = 0; type < SHOT_TYPE_COUNT; ++type) {
-    for (int frame = 0; frame < SHOT_SHEET_FRAMES; ++frame) s.shotSheets[type][frame] = shot;
+  for (int type = 0; type < SHOT_TYPES; ++type) {
+    for (int frame = 0; frame < SPRITE_ROW; ++frame) shotSprites[type][frame] = shot;
   }
   for (int type : {SHOT_LOBBED_BLAST, SHOT_BLAST, SHOT_BLAST_ALT}) {
-    for (int frame = 0; frame < SHOT_SHEET_FRAMES; ++frame) s.shotSheets[type][frame] = blast;
+    for (int frame = 0; frame < SPRITE_ROW; ++frame) shotSprites[type][frame] = blast;
   }
-  for (int& h : s.legs) h = part;
-  for (int& h : s.body) h = part;
-  for (int& h : s.head) h = part;
-  for (int& h : s.gunArm) h = shot;
-  for (int& h : s.hands) h = part;
-  s.beamBody = shot;
-  s.laserSight = part;
+  CommonGraphics& g = commonGraphics;
+  for (int& h : g.jikiLegs) h = part;
+  for (int& h : g.jikiBody) h = part;
+  for (int& h : g.jikiHead) h = part;
+  for (int& h : g.armWeapons) h = shot;
+  for (int& h : g.ude) h = part;
+  g.laserBeam = shot;
+  g.direct1 = part;
 }
 
 void BuildField() {

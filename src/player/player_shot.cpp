@@ -110,7 +110,7 @@ int FirstFreeShotSlot(int first, int last) {
 
 int SpawnPlayerShot(int slot, int type, int level, double x, double y, int angle, int parent,
                     double scale, bool muzzleClear) {
-  if (!ValidSlot(slot) || type < 0 || type >= SHOT_TYPE_COUNT) return -1;
+  if (!ValidSlot(slot) || type < 0 || type >= SHOT_TYPES) return -1;
   PlayerShot& shot = playerShots[slot];
   ClearSlot(shot);
   shot.State = SHOT_CREATED;

@@ -70,7 +70,7 @@ int FreeSlotFor(int weapon) {
 }
 
 void ClearCadence() {
-  for (int code = 0; code < WEAPON_CODES; ++code) {
+  for (int code = 0; code < WEAPON_CODE_COUNT; ++code) {
     weaponState.Cooldown[code] = 0;
     weaponState.BurstCount[code] = 0;
   }

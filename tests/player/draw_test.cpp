@@ -10,8 +10,8 @@
 #include "player/player.h"
 #include "player/player_draw.h"
 #include "player/player_fixture.h"
-#include "player/player_sprites.h"
 #include "player/weapons.h"
+#include "presentation/asset_catalog.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -26,22 +26,24 @@ class DrawTest : public test::PlayerField {
   void SetUp() override {
     PlayerField::SetUp();
     target = platform::CreateCanvas(640, 400);
-    PlayerSprites& s = playerSprites;
-    s = PlayerSprites{};
-    for (int& h : s.legs) h = Block(16, 16, LEGS);
-    for (int& h : s.body) h = Block(32, 32, BODY);
-    for (int& h : s.head) h = Block(16, 16, HEAD);
-    for (int& h : s.gunArm) h = Block(96, 12, GUN_ARM);
-    for (int& h : s.turnArm) h = Block(96, 12, TURN_ARM);
-    for (int& h : s.hands) h = Block(8, 8, HAND);
-    s.boosterPod = Block(64, 24, POD);
+    CommonGraphics& g = commonGraphics;
+    g = CommonGraphics{};
+    int legs = Block(16, 16, LEGS);
+    for (int& h : g.jikiLegs) h = legs;
+    for (int& h : g.jikiLegsFly) h = legs;
+    for (int& h : g.jikiBody) h = Block(32, 32, BODY);
+    for (int& h : g.jikiHead) h = Block(16, 16, HEAD);
+    for (int& h : g.armWeapons) h = Block(96, 12, GUN_ARM);
+    for (int& h : g.weaponTurning) h = Block(96, 12, TURN_ARM);
+    for (int& h : g.ude) h = Block(8, 8, HAND);
+    g.booster = Block(64, 24, POD);
     PointAt(600, 200);
     Frames(3);
   }
   void TearDown() override {
     for (int h : blocks) platform::FreeImage(h);
     platform::FreeImage(target);
-    playerSprites = PlayerSprites{};
+    commonGraphics = CommonGraphics{};
   }
   int Block(int w, int h, Part part) {
     int handle = platform::CreateCanvas(w, h);
