@@ -56,11 +56,13 @@ void DrawBeam(const PlayerShot& shot) {
              SheetFrame(shot.Type, shot.AnimFrame + 4));
 }
 
+// Blended rather than added: the ten pellets of a shotgun blast flash at once, and added
+// together they would burn into a white blot.
 void DrawMuzzleFlash(const PlayerShot& shot) {
   const WeaponState& w = weaponState;
   double x = RotateOffsetX(w.MuzzleX, shot.SpawnAlong, shot.SpawnSide, player.Aim);
   double y = RotateOffsetY(w.MuzzleY, shot.SpawnAlong, shot.SpawnSide, player.Aim);
-  SetShotBlend(shot, 255);
+  platform::SetBlend(platform::BLEND_ALPHA, 255);
   DrawSprite(x, y, shot.ScaleTarget / 100, player.Aim + shot.AngleOffset,
              SheetFrame(shot.Type, shot.HalfAge));
 }
