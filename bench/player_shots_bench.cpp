@@ -1,6 +1,7 @@
 // The cost of the player's part of a frame with every one of the 193 shot slots alive:
-// bullets, pellets and missiles, grenades and rockets with their blasts, railgun trails, the
-// blade and a full band of explosions, drawn with the software renderer.
+// bullets, pellets and missiles, grenades and rockets with their blasts, the blade and a full
+// band of explosions (or rifle bullets in every slot), with and without drawing through the
+// software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,8 +14,8 @@
 #include "player/player_draw.h"
 #include "player/player_frame.h"
 #include "player/player_shot.h"
-#include "player/player_sprites.h"
 #include "player/weapons.h"
+#include "presentation/asset_catalog.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/stage_flow.h"
@@ -47,20 +48,20 @@ void FillSprites() {
   int shot = platform::CreateCanvas(96, 96);
   int blast = platform::CreateCanvas(192, 192);
   int part = platform::CreateCanvas(64, 64);
-  PlayerSprites& s = playerSprites;
-  for (int type = 0; type < SHOT_TYPE_COUNT; ++type) {
-    for (int frame = 0; frame < SHOT_SHEET_FRAMES; ++frame) s.shotSheets[type][frame] = shot;
+  for (int type = 0; type < SHOT_TYPES; ++type) {
+    for (int frame = 0; frame < SPRITE_ROW; ++frame) shotSprites[type][frame] = shot;
   }
   for (int type : {SHOT_LOBBED_BLAST, SHOT_BLAST, SHOT_BLAST_ALT}) {
-    for (int frame = 0; frame < SHOT_SHEET_FRAMES; ++frame) s.shotSheets[type][frame] = blast;
+    for (int frame = 0; frame < SPRITE_ROW; ++frame) shotSprites[type][frame] = blast;
   }
-  for (int& h : s.legs) h = part;
-  for (int& h : s.body) h = part;
-  for (int& h : s.head) h = part;
-  for (int& h : s.gunArm) h = shot;
-  for (int& h : s.hands) h = part;
-  s.beamBody = shot;
-  s.laserSight = part;
+  CommonGraphics& g = commonGraphics;
+  for (int& h : g.jikiLegs) h = part;
+  for (int& h : g.jikiBody) h = part;
+  for (int& h : g.jikiHead) h = part;
+  for (int& h : g.armWeapons) h = shot;
+  for (int& h : g.ude) h = part;
+  g.laserBeam = shot;
+  g.direct1 = part;
 }
 
 void BuildField() {
@@ -84,13 +85,13 @@ void BuildField() {
   game.stageFrames = 100;
 }
 
-// Refills every free slot with the kind of shot its band holds.
-void FillPool() {
+// Refills every free slot with the kind of shot its band holds, or with rifle bullets only.
+void FillPool(bool bulletsOnly) {
   for (int slot = 0; slot < PLAYER_SHOT_SLOTS; ++slot) {
     if (playerShots[slot].State != SHOT_FREE) continue;
     double x = player.X + (slot % 12) * 24 - 140, y = player.Y - 80 + (slot % 7) * 20;
     int angle = (slot * 37) & 1023;
-    if (slot < 16) {
+    if (bulletsOnly || slot < 16) {
       SpawnPlayerShot(slot, SHOT_RIFLE, 2, x, y, angle, -1, 0, true);
     } else if (slot < 32) {
       SpawnPlayerShot(slot, SHOT_PELLET, 3, x, y, angle, -1, 0, true);
@@ -125,7 +126,7 @@ void BM_PlayerFrameWith193Shots(benchmark::State& state) {
   BuildField();
   platform::SetDrawingEnabled(state.range(0) != 0);
   for (auto _ : state) {
-    FillPool();
+    FillPool(state.range(1) != 0);
     PlayerFrame();
     // Keep the mech immune and the hit points up: blasts and fire keep hitting it.
     game.hp = 200;
@@ -136,7 +137,10 @@ void BM_PlayerFrameWith193Shots(benchmark::State& state) {
   for (const PlayerShot& s : playerShots) live += s.State != SHOT_FREE;
   state.counters["live_shots_after"] = live;
 }
-BENCHMARK(BM_PlayerFrameWith193Shots)->ArgName("drawing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerFrameWith193Shots)
+    ->ArgNames({"drawing", "bullets_only"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -32,7 +32,7 @@ bool PlayerAlive() { return game.hp > 0 && game.DeathCounter == 0; }
 
 bool PlayerFacesLeft() { return player.Facing < 2; }
 
-void ResetPlayerForStage(int16_t stage) {
+void ResetPlayerForStage([[maybe_unused]] int16_t stage) {
   game.DeathCounter = 0;
   player.X = player.Y = 0;
   player.LagX8 = player.LagX32 = 0;
@@ -69,7 +69,6 @@ void ResetPlayerForStage(int16_t stage) {
   ResetWeaponsForStage();
   ApplyStageStartSnapshots();
   if (stageStartLoadout != nullptr) stageStartLoadout();
-  (void)stage;
 }
 
 void PlacePlayerAtStart(double x, double groundY) {

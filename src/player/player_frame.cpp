@@ -99,6 +99,7 @@ void ScriptedAim() {
 void PlayerControl() {
   if (game.hp < 1 || game.stageFrames < CONTROL_DELAY_FRAMES) {
     // The pointer waits level with the mech until control begins.
+    MouseX = platform::CurrentInput().mouseX;
     MouseY = WorldToScreenY(player.Y);
     platform::SetMousePosition(MouseX, MouseY);
     return;

@@ -82,14 +82,14 @@ void JumpStart() {
 
 void CrouchUpdate() {
   int target = 0;
-  bool standingStill = player.Facing == FACING_LEFT || player.Facing == FACING_RIGHT;
-  if (standingStill && ControlMode == CONTROL_NORMAL && !Cleared() &&
+  bool notTurning = player.Facing == FACING_LEFT || player.Facing == FACING_RIGHT;
+  if (notTurning && ControlMode == CONTROL_NORMAL && !Cleared() &&
       player.AirState == AIR_GROUNDED && Hold(PAD_DOWN) > 0) {
     target = CROUCH_DEPTH;
     if (PadMode && (Hold(PAD_LEFT) > 0 || Hold(PAD_RIGHT) > 0)) target = 0;
   }
   player.Crouch = int16_t(ApproachInt(player.Crouch, 7, target));
-  if (FlightMode || !standingStill) player.Crouch = 0;
+  if (FlightMode || !notTurning) player.Crouch = 0;
 }
 
 void StepTowardTarget() {

@@ -12,6 +12,7 @@
 #include "player/damage.h"
 #include "player/play_modes.h"
 #include "player/player.h"
+#include "player/player_frame.h"
 #include "player/shot_draw.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
@@ -109,7 +110,7 @@ int FirstFreeShotSlot(int first, int last) {
 
 int SpawnPlayerShot(int slot, int type, int level, double x, double y, int angle, int parent,
                     double scale, bool muzzleClear) {
-  if (!ValidSlot(slot) || type < 0 || type >= SHOT_TYPE_COUNT) return -1;
+  if (!ValidSlot(slot) || type < 0 || type >= SHOT_TYPES) return -1;
   PlayerShot& shot = playerShots[slot];
   ClearSlot(shot);
   shot.State = SHOT_CREATED;
@@ -138,6 +139,14 @@ void UpdatePlayerShots(int first, int last) {
   if (last >= PLAYER_SHOT_SLOTS) last = PLAYER_SHOT_SLOTS - 1;
   for (int slot = first; slot <= last; ++slot) {
     if (playerShots[slot].State != SHOT_FREE) UpdateOne(slot);
+  }
+}
+
+void DrawPlayerShots(int first, int last) {
+  if (first < 0) first = 0;
+  if (last >= PLAYER_SHOT_SLOTS) last = PLAYER_SHOT_SLOTS - 1;
+  for (int slot = first; slot <= last; ++slot) {
+    if (playerShots[slot].State != SHOT_FREE) DrawPlayerShot(slot);
   }
 }
 

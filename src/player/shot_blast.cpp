@@ -39,10 +39,10 @@ void SetupBlast(PlayerShot& shot) {
   }
   shot.Scale = scale * 10;
   shot.ScaleTarget = 0;
-  shot.BlastScale = finalScale;
+  shot.BlastScale = scale;
   shot.DrawAngle = int16_t(Random15() & 1023);
   shot.AnimFrame = 0;
-  shot.BlastTicks = 0;
+  shot.Phase = 0;
   PlayerSound(shot.Type == SHOT_LOBBED_BLAST ? SE_GRENADE_BLAST : SE_EXPLOSION);
   SpawnEffect(EFFECT_BLAST_FLASH, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE,
               finalScale / 100);
@@ -53,12 +53,12 @@ void SetupBlast(PlayerShot& shot) {
 void UpdateBlast(int slot) {
   PlayerShot& shot = playerShots[slot];
   if (shot.State == SHOT_CREATED) SetupBlast(shot);
-  int t = ++shot.BlastTicks;
+  int t = ++shot.Phase;
   if (t > BLAST_FRAMES) {
     FreePlayerShot(slot);
     return;
   }
-  double finalScale = shot.BlastScale;
+  double finalScale = shot.BlastScale * 100;
   shot.Scale = ApproachValue(shot.Scale, finalScale / 10, finalScale);
   if (t % 4 == 0 && shot.AnimFrame < BLAST_LAST_FRAME) shot.AnimFrame++;
   // Damage is dealt on every other frame, weaker as the blast spreads.

@@ -170,7 +170,7 @@ void UpdateFire(int slot) {
 
 using Behaviour = void (*)(int slot);
 
-constexpr Behaviour BEHAVIOURS[SHOT_TYPE_COUNT] = {
+constexpr Behaviour BEHAVIOURS[SHOT_TYPES] = {
     UpdateStraight,     // rifle
     UpdateGrenade,      // grenade
     UpdateBlast,        // grenade or rocket blast
@@ -193,7 +193,7 @@ constexpr Behaviour BEHAVIOURS[SHOT_TYPE_COUNT] = {
 
 void RunShotBehaviour(int slot) {
   int type = playerShots[slot].Type;
-  if (type < 0 || type >= SHOT_TYPE_COUNT) {
+  if (type < 0 || type >= SHOT_TYPES) {
     FreePlayerShot(slot);
     return;
   }

@@ -69,6 +69,13 @@ int FreeSlotFor(int weapon) {
   return FirstFreeShotSlot(f.firstSlot, f.lastSlot);
 }
 
+void ClearCadence() {
+  for (int code = 0; code < WEAPON_CODE_COUNT; ++code) {
+    weaponState.Cooldown[code] = 0;
+    weaponState.BurstCount[code] = 0;
+  }
+}
+
 void SpawnCartridge() {
   int angle = (player.Facing == FACING_RIGHT ? 696 : 824) + Random15() % 17;
   double x = player.X + (player.Facing != FACING_LEFT ? -8 : 8);
@@ -174,12 +181,8 @@ int16_t CurrentWeaponCode() {
 }
 
 void ResetWeaponTables() {
-  WeaponState& w = weaponState;
-  for (int code = 0; code < WEAPON_CODES; ++code) {
-    w.Cooldown[code] = 0;
-    w.BurstCount[code] = 0;
-  }
-  for (int i = 0; i < BLADE_CIRCLE_COUNT; ++i) w.BladeCircles[i] = BLADE_CIRCLES[i];
+  ClearCadence();
+  for (int i = 0; i < BLADE_CIRCLE_COUNT; ++i) weaponState.BladeCircles[i] = BLADE_CIRCLES[i];
 }
 
 void ResetWeaponsForStage() {
@@ -193,10 +196,7 @@ void ResetWeaponsForStage() {
   w.LightningTimer = 0;
   w.MissilePattern = 0;
   w.BladeTimer = 0;
-  for (int code = 0; code < WEAPON_CODES; ++code) {
-    w.Cooldown[code] = 0;
-    w.BurstCount[code] = 0;
-  }
+  ClearCadence();
   w.AimLock = 0;
   w.BladeState = -1;
   w.PreviousCode = -1;
