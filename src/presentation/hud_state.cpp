@@ -12,3 +12,11 @@ void ResetStageModes() {
 }
 
 void ResetPresentationState() { hud.fadeLevel = 0; }
+
+void ResetHudForStageLoad() {
+  hud.fadeLevel = 0;
+  hud.flashLevel = 0;
+  hud.alarmShown = 0;
+  hud.hudCaption[0] = '\0';
+  hud.trappedReveal = TRAPPED_INACTIVE;
+}

@@ -82,5 +82,3 @@ void DrawFrozenWorld() {
 
 bool ClearCountdownHeld() { return false; }
 void FreeStageAssets(bool) {}
-void FreeAreaEnemyGraphics() {}
-void FreeBackdropSet() {}
