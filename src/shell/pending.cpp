@@ -40,7 +40,6 @@ bool TitleMenu() {
   return true;
 }
 
-
 bool GameOverMenu(int16_t*) {
   game.Stage = 0;
   return game.running;

@@ -286,13 +286,11 @@ bool BuildBackdropGrids(const FmfMap& map) {
 }
 
 bool BuildStageGrids(const FmfMap& map, int area) {
-  ClearStageMap();
   if (map.Width() > uint32_t(MAP_MAX_COLUMNS) || map.Height() > uint32_t(MAP_MAX_ROWS) ||
       !WaveGroupsFit(map)) {
-    stageMap.Width = 0;
-    stageMap.Height = 0;
     return false;
   }
+  ClearStageMap();
   stageMap.Width = int16_t(map.Width());
   stageMap.Height = int16_t(map.Height());
   for (int row = 0; row < stageMap.Height; ++row) {

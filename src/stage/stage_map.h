@@ -92,8 +92,8 @@ void GateStamp(int column, int row, int area);
 void ClearStageMap();
 // Rebuilds the backdrop grids from a mapbg map. False when it exceeds 32 x 28 cells.
 bool BuildBackdropGrids(const FmfMap& map);
-// Rebuilds the stage grids from a stage map. False (with the grids cleared) when the map
-// exceeds 400 x 100 cells or one wave group holds more than 600 cells.
+// Rebuilds the stage grids from a stage map. False (with the stage map untouched) when the
+// map exceeds 400 x 100 cells or one wave group holds more than 600 cells.
 bool BuildStageGrids(const FmfMap& map, int area);
 
 // The path of one of a stage's map files ("map.fmf", "map_e.fmf", "mapbg.fmf"), relative

@@ -223,7 +223,8 @@ TEST(BuildStageGrids, WaveGroupCapacity) {
     for (int x = 0; x < 30; ++x) over.Code(4, x, y, 10);
   }
   EXPECT_FALSE(BuildStageGrids(over.Map(), 0));
-  EXPECT_EQ(stageMap.Width, 0);
+  EXPECT_EQ(stageMap.Width, 40) << "a rejected map leaves the stage map alone";
+  EXPECT_EQ(stageMap.WaveCells[1][599].column, 39);
 }
 
 TEST(BuildStageGrids, RejectsMapsLargerThanTheGrids) {

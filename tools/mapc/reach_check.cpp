@@ -87,10 +87,12 @@ struct ProbeResult {
   double y = 0;
 };
 
-// The terrain box mover for the mech (normal orientation).
+// The terrain box mover for the mech (normal orientation). side: -1 blocked on the right,
+// +1 on the left.
 int MoveAgainstTerrain(const Terrain& t, double* x, double* y, bool rising, double prevX, double prevY,
-                       double* factor) {
-  int side = 0;
+                       double* factor, int* sideOut) {
+  int& side = *sideOut;
+  side = 0;
   bool wallRemembered = false;
   double wallX = 0;
   if (*x != prevX) {
@@ -166,7 +168,6 @@ int MoveAgainstTerrain(const Terrain& t, double* x, double* y, bool rising, doub
     }
   }
   int a = probes[0].result, b = probes[1].result;
-  (void)side;
   if (a != 0 && b == 0) {
     *y = probes[0].y;
     return a;
@@ -224,7 +225,9 @@ void Step(const Terrain& t, const Limits& limits, Mech& m, int dir, bool jumpHel
   }
   bool rising = ny < m.y || m.airState > 0;
   bool wasAir = m.airState != 0;
-  int result = MoveAgainstTerrain(t, &nx, &ny, rising, m.x, m.y, &m.slopeFactor);
+  int side = 0;
+  int result = MoveAgainstTerrain(t, &nx, &ny, rising, m.x, m.y, &m.slopeFactor, &side);
+  if ((side < 0 && m.vx > 0) || (side > 0 && m.vx < 0)) m.vx = 0;
   if (result == 1) {
     m.vy = 0;
     if (wasAir) {
@@ -294,7 +297,7 @@ struct Search {
   double bestX = 0, bestY = 0;
 
   long long Key(double x, double y) const {
-    return (long long)(std::floor(x / 8)) * 1000003LL + (long long)std::lround(y);
+    return (long long)(std::floor(x / 16)) * 1000003LL + (long long)std::lround(y);
   }
 
   bool InGoal(double x, double y) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "reach_check.h"
 #include "terrain_shapes.h"
@@ -312,13 +311,9 @@ struct Build {
     }
   }
 
-  void PlaceBox(const Box& box, int lowCode, int highCode, const std::string& owner, bool isExit) {
-    if (box.right - box.left + 1 < 2) {
-      Fail(box.left, box.top, owner + (isExit ? " (exit)" : "") + " is narrower than 2 cells");
-    }
-    if (box.bottom - box.top + 1 < 2) {
-      Fail(box.left, box.top, owner + (isExit ? " (exit)" : "") + " is lower than 2 cells");
-    }
+  void PlaceBox(const Box& box, int lowCode, int highCode, const std::string& owner) {
+    if (box.right - box.left + 1 < 2) Fail(box.left, box.top, owner + " is narrower than 2 cells");
+    if (box.bottom - box.top + 1 < 2) Fail(box.left, box.top, owner + " is lower than 2 cells");
     PlaceEvent(box.left, box.top, lowCode, owner);
     PlaceEvent(box.right, box.bottom, highCode, owner);
   }
@@ -330,11 +325,11 @@ struct Build {
         const Box& z = zones[set][i];
         if (z.Empty()) continue;
         std::string name = std::string("zone ") + SET_NAMES[set] + std::to_string(i);
-        PlaceBox(z, ZONE_FIRST_CODE[set] + 2 * i, ZONE_FIRST_CODE[set] + 2 * i + 1, name, false);
+        PlaceBox(z, ZONE_FIRST_CODE[set] + 2 * i, ZONE_FIRST_CODE[set] + 2 * i + 1, name);
       }
     }
     if (!exitBox.Empty()) {
-      PlaceBox(exitBox, EVENT_DIRECTED_LOW + exitDirection / 256, EVENT_DIRECTED_HIGH, "the exit", true);
+      PlaceBox(exitBox, EVENT_DIRECTED_LOW + exitDirection / 256, EVENT_DIRECTED_HIGH, "the exit zone");
     }
     for (int p = 1; p <= 8; ++p) {
       if (points[p].size() > 1) Fail(points[p][1].first, points[p][1].second, "point " + std::to_string(p) + " is marked twice");

@@ -405,7 +405,9 @@ bool ParseStageSource(const std::string& text, const std::string& path, StageSou
       continue;
     }
     if (grid) {
-      // A grid row runs up to the first blank; the rest of the line is a comment.
+      // A line that starts with ';' is a comment (a column ruler); a grid row runs up to
+      // its first blank and the rest of the line is a comment.
+      if (!raw.empty() && raw[0] == ';') continue;
       size_t end = raw.find_first_of(" \t");
       grid->rows.push_back(raw.substr(0, end));
       continue;
