@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "player/damage.h"
 #include "player/player.h"
+#include "player/player_frame.h"
 #include "player/player_sound.h"
 #include "player/player_sprites.h"
 #include "player/weapons.h"
@@ -177,6 +178,12 @@ int SpawnItem(int16_t type, double x, double y, int16_t wave) {
 void UpdateItems() {
   for (Item& item : items) {
     if (item.State != 0) UpdateItem(item);
+  }
+}
+
+void DrawItems() {
+  for (const Item& item : items) {
+    if (item.State == 2) DrawItem(item, Falling(item));
   }
 }
 

@@ -89,12 +89,11 @@ struct PlayerShot {
   // Missiles.
   int16_t Pattern;
   int16_t LaunchAngle;
-  int16_t Phase;  // missile and carrier progress
+  int16_t Phase;  // frames or steps of a type's own sequence
   double TurnRate;
-  // Blasts.
+  // Blasts: the size given at creation (1.0 = the picture's size) and the full damage.
   double BlastScale;
   int32_t BlastDamage;
-  int32_t BlastTicks;
 };
 
 extern PlayerShot playerShots[PLAYER_SHOT_SLOTS];

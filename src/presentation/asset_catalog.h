@@ -110,6 +110,16 @@ struct GraphicsLoad {
 extern const GraphicsLoad COMMON_GRAPHICS_LOADS[];
 extern const int COMMON_GRAPHICS_LOAD_COUNT;
 
+// Pictures the screens load for themselves (title, menus, save and load, scenes, results,
+// ending) with the cut they are drawn with; a whole image is 1,1,1,w,h. Two-frame buttons
+// hold the normal frame first, then the hovered one.
+struct PictureCut {
+  const char* path;
+  int count, cols, rows, width, height;
+};
+extern const PictureCut SCREEN_PICTURES[];
+extern const int SCREEN_PICTURE_COUNT;
+
 // Loads every common graphic and the text tables. A missing file leaves its handles 0 and
 // its lines empty; the game runs without it.
 void LoadCommonGraphics();

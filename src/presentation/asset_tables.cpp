@@ -110,11 +110,41 @@ const GraphicsLoad COMMON_GRAPHICS_LOADS[] = {
 };
 const int COMMON_GRAPHICS_LOAD_COUNT = int(sizeof COMMON_GRAPHICS_LOADS / sizeof COMMON_GRAPHICS_LOADS[0]);
 
+const PictureCut SCREEN_PICTURES[] = {
+    {"data/titleback.bmp", 1, 1, 1, 640, 480},
+    {"data/titlelogo.png", 1, 1, 1, 480, 160},
+    {"data/titlelogo_b.png", 1, 1, 1, 480, 160},
+    {"data/ast.bmp", 1, 1, 1, 640, 480},
+    {"data/noise.bmp", 4, 2, 2, 160, 80},
+    {"data/menu_bg.png", 1, 1, 1, 300, 26},
+    {"data/menu_bg_.png", 1, 1, 1, 300, 26},
+    {"data/select.png", 2, 2, 1, 32, 32},
+    {"data/selectR.png", 2, 2, 1, 32, 32},
+    {"data/selectU.bmp", 2, 2, 1, 32, 32},
+    {"data/selectD.bmp", 2, 2, 1, 32, 32},
+    {"data/dialog_sav.png", 1, 1, 1, 320, 120},
+    {"data/demo/demoback1.bmp", 1, 1, 1, 640, 480},
+    {"data/demo/demoback13.bmp", 1, 1, 1, 640, 480},
+    {"data/demo/demoback25.bmp", 1, 1, 1, 640, 480},
+    {"data/demo/demoback37.bmp", 1, 1, 1, 640, 480},
+    {"data/demo/window.bmp", 1, 1, 1, 600, 400},
+    {"data/demo/logo.bmp", 1, 1, 1, 400, 160},
+    {"data/demo/alphablack.png", 1, 1, 1, 640, 256},
+    {"data/demo/blind.bmp", 1, 1, 1, 640, 480},
+    {"data/end/sky.bmp", 1, 1, 1, 256, 288},
+    {"data/end/ED_back01_.bmp", 1, 1, 1, 256, 288},
+    {"data/end/ED_back02_.bmp", 1, 1, 1, 256, 288},
+    {"data/end/ED_back03_.bmp", 1, 1, 1, 256, 288},
+    {"data/end/ED_back04_.bmp", 1, 1, 1, 256, 288},
+};
+const int SCREEN_PICTURE_COUNT = int(sizeof SCREEN_PICTURES / sizeof SCREEN_PICTURES[0]);
+
 namespace {
 
-// Fills a row with frames of a sheet; past the sheet's end the last frame repeats.
+// Fills a row from frame `first` on with the frames of a sheet; past the sheet's end its
+// last frame repeats.
 void Row(int* row, int first, const int* frames, int count) {
-  for (int f = first; f < SPRITE_ROW; ++f) row[f] = frames[count > 0 ? std::min(f - first, count - 1) : 0];
+  for (int f = first; f < SPRITE_ROW; ++f) row[f] = frames[std::min(f - first, count - 1)];
 }
 
 // Fills a row from a sheet that cycles (smoke and debris loop through their frames).

@@ -13,7 +13,25 @@
 
 using namespace assetgen;
 
-TEST(AssetCatalog, EveryCommonGraphicIsInTheManifestWithTheSameCut) {
+namespace {
+
+void ExpectInManifestWithCut(const std::map<std::string, const ManifestEntry*>& byPath,
+                             const char* path, FrameCut cut) {
+  SCOPED_TRACE(path);
+  auto it = byPath.find(path);
+  ASSERT_NE(it, byPath.end()) << "not in the manifest";
+  const ManifestEntry& e = *it->second;
+  EXPECT_EQ(e.kind, AssetKind::IMAGE);
+  EXPECT_EQ(e.cut.count, cut.count);
+  EXPECT_EQ(e.cut.cols, cut.cols);
+  EXPECT_EQ(e.cut.rows, cut.rows);
+  EXPECT_EQ(e.cut.width, cut.width);
+  EXPECT_EQ(e.cut.height, cut.height);
+}
+
+}  // namespace
+
+TEST(AssetCatalog, EveryPictureTheCodeLoadsIsInTheManifestWithTheSameCut) {
   std::vector<ManifestEntry> entries;
   std::string error;
   ASSERT_TRUE(ReadManifestDir(std::string(GT_SOURCE_DIR) + "/content/manifest", &entries, &error))
@@ -21,17 +39,12 @@ TEST(AssetCatalog, EveryCommonGraphicIsInTheManifestWithTheSameCut) {
   std::map<std::string, const ManifestEntry*> byPath;
   for (const ManifestEntry& e : entries) byPath[e.path] = &e;
   for (int i = 0; i < COMMON_GRAPHICS_LOAD_COUNT; ++i) {
-    const GraphicsLoad& load = COMMON_GRAPHICS_LOADS[i];
-    SCOPED_TRACE(load.path);
-    auto it = byPath.find(load.path);
-    ASSERT_NE(it, byPath.end()) << "not in the manifest";
-    const ManifestEntry& e = *it->second;
-    EXPECT_EQ(e.kind, AssetKind::IMAGE);
-    EXPECT_EQ(e.cut.count, load.count);
-    EXPECT_EQ(e.cut.cols, load.cols);
-    EXPECT_EQ(e.cut.rows, load.rows);
-    EXPECT_EQ(e.cut.width, load.width);
-    EXPECT_EQ(e.cut.height, load.height);
+    const GraphicsLoad& l = COMMON_GRAPHICS_LOADS[i];
+    ExpectInManifestWithCut(byPath, l.path, {l.count, l.cols, l.rows, l.width, l.height});
+  }
+  for (int i = 0; i < SCREEN_PICTURE_COUNT; ++i) {
+    const PictureCut& p = SCREEN_PICTURES[i];
+    ExpectInManifestWithCut(byPath, p.path, {p.count, p.cols, p.rows, p.width, p.height});
   }
 }
 

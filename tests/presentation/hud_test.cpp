@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/camera.h"
+#include "core/hazard_overlay.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "player/play_modes.h"

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -140,12 +141,13 @@ int main(int argc, char** argv) {
 
   if (keepPictures) {
     // Manifest order, so the sheet reads family by family.
+    std::map<const ManifestEntry*, const Generated*> byEntry;
+    for (size_t i = 0; i < work.size(); ++i) byEntry[work[i]] = &results[i];
     std::vector<SheetItem> items;
     for (const ManifestEntry& e : all) {
-      for (size_t i = 0; i < work.size(); ++i) {
-        if (work[i] == &e && results[i].isPicture && !results[i].picture.rgba.empty()) {
-          items.push_back({&e, &results[i].picture});
-        }
+      auto it = byEntry.find(&e);
+      if (it != byEntry.end() && it->second->isPicture && !it->second->picture.rgba.empty()) {
+        items.push_back({&e, &it->second->picture});
       }
     }
     if (!items.empty() && !WriteContactSheet(items, opt.contactSheet, &error)) {

@@ -45,7 +45,7 @@ void DrawMouseCursor(cairo_t* cr, const ManifestEntry& e) {
 
 // Chevrons pointing right; a bright band runs along them from frame to frame.
 void DrawMarkerArrow(cairo_t* cr, const ManifestEntry& e) {
-  double w = e.cut.width, h = e.cut.height;
+  double h = e.cut.height;
   ForEachFrame(cr, e.cut, [&](cairo_t* g, int i) {
     for (int k = 0; k < 3; ++k) {
       double x = 8 + k * 11, y = h / 2;
@@ -61,7 +61,6 @@ void DrawMarkerArrow(cairo_t* cr, const ManifestEntry& e) {
       SetColor(g, fill);
       cairo_fill(g);
     }
-    (void)w;
   });
 }
 

@@ -75,7 +75,7 @@ void LogoPaths(cairo_t* cr, double w) {
   cairo_restore(cr);
 }
 
-void DrawLogoInto(cairo_t* cr, double w, double h) {
+void DrawLogoInto(cairo_t* cr, double w) {
   // Underline bar behind the letters.
   HazardStripes(cr, 30, 134, w - 60, 8, 7, pal::HAZARD, Hex(0x1A1A1A));
   Band(cr, 30, 144, w - 60, 3, MENU_CYAN);
@@ -108,20 +108,19 @@ void DrawLogoInto(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   cairo_path_destroy(path);
-  (void)h;
 }
 
 void DrawTitleLogo(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
   if (assetgen::ArgInt(e, "glitch", 0) == 0) {
-    DrawLogoInto(cr, w, h);
+    DrawLogoInto(cr, w);
     return;
   }
   // The glitch copy: colour channels split apart and torn into bands.
   Rng rng(HashString(e.path));
   cairo_surface_t* logo = NewSurface(int(w), int(h));
   cairo_t* lc = cairo_create(logo);
-  DrawLogoInto(lc, w, h);
+  DrawLogoInto(lc, w);
   cairo_destroy(lc);
   auto tinted = [&](double dx, Color c) {
     cairo_push_group(cr);

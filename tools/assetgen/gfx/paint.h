@@ -134,7 +134,7 @@ void BlurredLayer(cairo_t* cr, int w, int h, int radius,
 // nothing where they are black.
 void FillBlack(cairo_t* cr, double w, double h);
 
-// A surface of the size of the cut's sheet, fully transparent.
+// A fully transparent w x h surface.
 cairo_surface_t* NewSurface(int w, int h);
 
 }  // namespace gfx

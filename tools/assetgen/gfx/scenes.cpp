@@ -29,7 +29,7 @@ void Vignette(cairo_t* cr, double w, double h, double strength) {
 }
 
 // Area 1: a hangar of the industrial base at night, a mech in its maintenance gantry.
-void HangarScene(cairo_t* cr, double w, double h, Rng& rng) {
+void HangarScene(cairo_t* cr, double w, double h, Rng&) {
   SkyGradient(cr, 0, 0, w, h, {{0, Hex(0x14171E)}, {0.7, Hex(0x262A33)}, {1, Hex(0x121318)}});
   // Back wall panels and roof trusses.
   for (double x = 0; x < w; x += 80) {
@@ -68,7 +68,6 @@ void HangarScene(cairo_t* cr, double w, double h, Rng& rng) {
   Band(cr, 0, 400, w, h - 400, Hex(0x1B1D22));
   HazardStripes(cr, 0, 400, w, 8, 10, pal::HAZARD, Hex(0x1A1A1A));
   for (double x = 30; x < w; x += 120) Band(cr, x, 440, 60, 4, WithAlpha(pal::HAZARD, 0.5));
-  (void)rng;
 }
 
 // Area 2: a ruined city under a slate-blue dusk.

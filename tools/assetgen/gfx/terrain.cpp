@@ -213,6 +213,14 @@ void WarningBlock(cairo_t* cr) {
   Band(cr, 15, 22, 2, 2, EDGE_DARK);
 }
 
+// Enclosed ground with a bolted repair patch.
+void PatchedFill(cairo_t* cr) {
+  PlateFill(cr, 2);
+  ChamferRect(cr, 7, 9, 17, 13, 2);
+  Plate(cr, Hex(0x585F69), 1.0, 0.25);
+  for (double x : {10.0, 21.0}) Rivet(cr, x, 15.5, 1);
+}
+
 void Pillar(cairo_t* cr, bool top) {
   Band(cr, 7, 0, 18, T, PLATE);
   Band(cr, 7, 0, 3, T, Hex(0x7A838E));
@@ -494,7 +502,7 @@ void TerrainTile(cairo_t* cr, int index) {
       Solid(cr, {true, false, false, false});
       HazardStripes(cr, 0, 3, T, 4, 4, pal::HAZARD, Hex(0x1E1E1E));
       break;
-    case 82: Solid(cr, {false, false, false, false}, 2); VentBlock(cr); break;
+    case 82: PatchedFill(cr); break;
     case 384: BackPillar(cr, false); break;
     case 385: BackPillar(cr, true); break;
     case 386: Truss(cr, false, BACK_HI, 2); break;
