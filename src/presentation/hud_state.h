@@ -25,7 +25,3 @@ struct HudState {
 };
 
 extern HudState hud;
-
-// What a stage load clears: the veil, the flash and alarm glow, the caption and the trapped
-// message.
-void ResetHudForStageLoad();
