@@ -5,8 +5,8 @@
 
 #include "core/camera.h"
 #include "core/collision.h"
-#include "core/world_sound.h"
 #include "core/stage_display.h"
+#include "core/world_sound.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "player/play_modes.h"
@@ -58,7 +58,7 @@ void FireTriggerZones(double x, double y) {
 }
 
 void SpawnWave(int group) {
-  WaveSpawn spawns[WAVE_GROUP_CAPACITY];
+  static WaveSpawn spawns[WAVE_GROUP_CAPACITY];
   int count = WaveSpawns(group, spawns, WAVE_GROUP_CAPACITY);
   // Each entry becomes an enemy through SpawnEnemy once the enemy pool is in the game.
   (void)count;

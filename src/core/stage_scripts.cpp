@@ -1,14 +1,11 @@
 // The scripted sequences of single stages: opening hops, pursuing walls of death,
 // auto-scrolling runs and the flight sections.
-#include <algorithm>
-#include <cmath>
-
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/stage_events.h"
-#include "core/world_sound.h"
 #include "core/stage_display.h"
+#include "core/world_sound.h"
 #include "core/world_state.h"
 #include "player/damage.h"
 #include "player/play_modes.h"
