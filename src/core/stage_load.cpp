@@ -7,6 +7,7 @@
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
+#include "presentation/bitmap_text.h"
 #include "presentation/sound.h"
 #include "presentation/sound_catalog.h"
 #include "player/player.h"
@@ -30,12 +31,13 @@ void LoadStageTrack(int16_t track) {
   for (int16_t slot = 0; slot < MUSIC_SLOT_COUNT; ++slot) RefreshMusicSlotVolume(slot);
 }
 
-// The loading screen: black, with the pointer put in the middle.
+// The loading screen: NOW LOADING on black, with the pointer put in the middle.
 void ShowLoadingScreen() {
   platform::SetMousePosition(320, 240);
   MouseX = 320;
   MouseY = 240;
   platform::FillTarget(platform::Rgb(0, 0, 0));
+  DrawText(233, 231, "NOW LOADING", 1);
   EndFrame(false);
 }
 

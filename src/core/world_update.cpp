@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/player_frame.h"
 #include "player/shot_draw.h"
+#include "presentation/hud.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 
@@ -57,7 +58,7 @@ void RunPass(WorldPass pass) {
     case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
     case PASS_WARNING_MARKERS: UpdateWarningMarkers(); break;
     // The enemy bands, the missiles and the enemy bullets run here once their pools are in
-    // the game; the weapon label comes with the bitmap font.
+    // the game.
     case PASS_CLASS0_NORMAL:
     case PASS_CLASS0_FLAGGED:
     case PASS_CLASS1:
@@ -68,9 +69,9 @@ void RunPass(WorldPass pass) {
     case PASS_MISSILES_HIGH:
     case PASS_BULLETS_LOW:
     case PASS_BULLETS_HIGH:
-    case PASS_WEAPON_LABEL:
     case PASS_COUNT:
       break;
+    case PASS_WEAPON_LABEL: DrawWeaponLabel(); break;
   }
 }
 
@@ -100,6 +101,7 @@ void DrawPassFrozen(WorldPass pass) {
       break;
     case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
     case PASS_WARNING_MARKERS: DrawWarningMarkers(); break;
+    case PASS_WEAPON_LABEL: DrawWeaponLabel(); break;
     default: break;
   }
 }

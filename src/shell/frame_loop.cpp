@@ -9,15 +9,14 @@
 #include "shell/stage_flow.h"
 #include "shell/stage_hooks.h"
 
+int32_t resumeMouseX = 0;
+int32_t resumeMouseY = 0;
+
 namespace {
 
 constexpr int32_t CLEAR_SCREEN_END = 9999;
 constexpr int16_t PAUSE_FIRST_ROW_Y = 110;
 constexpr int16_t PAUSE_ROW_STEP = 28;
-
-// Where the pointer was in the last played frame: leaving the pause puts it back.
-int32_t resumeMouseX = 0;
-int32_t resumeMouseY = 0;
 
 bool PausePressed() {
   return BoundKeyCount(KEY_PAUSE) == 1 || ActionHold(PAD_PAUSE) == 1 || KeyCount(KEY_ESCAPE) == 1;

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+// Where the pointer was in the last played frame: leaving the pause puts it back, and the
+// aiming sight stays there while the game is paused.
+extern int32_t resumeMouseX;
+extern int32_t resumeMouseY;
+
 void RunFrameLoop();
 void HandleStageExit(int16_t stageAtStart);
 

@@ -1,0 +1,58 @@
+// The parts of the overlay that follow the mech: the aiming sight at the pointer and the
+// weapon label beside it.
+#include <cstdio>
+
+#include "core/angles.h"
+#include "platform/platform.h"
+#include "player/play_modes.h"
+#include "player/player.h"
+#include "player/weapons.h"
+#include "presentation/bitmap_text.h"
+#include "presentation/hud.h"
+#include "presentation/hud_parts.h"
+#include "presentation/hud_state.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr const char* LEVEL_SUFFIX[WEAPON_LEVELS] = {" LEVEL1", " LEVEL2", " LEVEL3"};
+
+}  // namespace
+
+void DrawAimSight(int sight) {
+  if (PadMode || player.Aim < 0 || ControlMode != CONTROL_NORMAL || game.DeathCounter != 0 ||
+      game.clearCounter != 0 || game.stageFrames <= 1 || game.stageCleared) {
+    return;
+  }
+  const WeaponState& w = weaponState;
+  int16_t a = player.MouseAngle;
+  // Pointing left mirrors the barrel and shoulder offsets.
+  bool left = a > 256 && a <= 768;
+  double x1 = RotateOffsetX(resumeMouseX, 0, left ? -w.BarrelSide : w.BarrelSide, a);
+  int x = int(RotateOffsetX(x1, left ? w.ShoulderAlong : -w.ShoulderAlong, w.ShoulderSide, player.Tilt));
+  int y = int(RotateOffsetY(resumeMouseY, 0, left ? w.BarrelSide : -w.BarrelSide, a));
+  platform::DrawImageRotated(x, y, 1.0, AngleToRadians(a), sight, true);
+}
+
+void DrawWeaponLabel() {
+  const WeaponBlock& block = game.weapons;
+  int current = block.current;
+  if (current < 0 || current >= WEAPON_COUNT) return;
+  int level = block.level[current];
+  if (ControlMode != CONTROL_NORMAL || game.DeathCounter != 0 || hud.hudBarFade > 0 ||
+      weaponState.SwitchState != SWITCH_READY || block.ammo[current] < 1 || level < 0 || level >= WEAPON_LEVELS) {
+    return;
+  }
+  char label[32];
+  std::snprintf(label, sizeof label, "%s%s", WEAPON_NAMES[current], LEVEL_SUFFIX[level]);
+  if (current == WEAPON_HANDGUN) {
+    DrawSmallText(8, 376, label, 1);
+    return;
+  }
+  DrawSmallText(8, 360, label, 1);
+  char count[24];
+  std::snprintf(count, sizeof count, "%d/%d", block.ammo[current], MAX_AMMO[current]);
+  DrawText(8, 376, count, 1);
+}
