@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/collision.h"
+#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 
@@ -125,6 +126,19 @@ void UpdateCamera(int pointerX, int pointerY, double playerX, double playerY,
   camera.SmokeY += dy / Divisor(stageDisplay.SmokeDivisor);
   camera.TileX += dx;
   camera.TileY += dy;
+}
+
+void PlaceCameraAtStart(int pointerX, int pointerY, double playerX, double playerY) {
+  camera.ScrollX = CameraTargetX(pointerX, playerX);
+  camera.ScrollY = CameraTargetY(pointerY, playerY);
+  camera.MapbX = camera.ScrollX / Divisor(stageDisplay.MapbDivisor);
+  camera.MapbY = camera.ScrollY / Divisor(stageDisplay.MapbDivisor);
+  camera.Mapb2X = camera.ScrollX / Divisor(stageDisplay.Mapb2Divisor);
+  camera.Mapb2Y = camera.ScrollY / Divisor(stageDisplay.Mapb2Divisor);
+  camera.SmokeX += camera.ScrollX / Divisor(stageDisplay.SmokeDivisor);
+  camera.SmokeY += camera.ScrollY / Divisor(stageDisplay.SmokeDivisor);
+  camera.TileX = camera.ScrollX;
+  camera.TileY = camera.ScrollY;
 }
 
 void SetCameraLimits(int left, int right, int top, int bottom) {

@@ -59,6 +59,9 @@ double CameraTargetY(int pointerY, double playerY);
 // parallax accumulators.
 void UpdateCamera(int pointerX, int pointerY, double playerX, double playerY,
                   double playerStartX, double playerStartY);
+// The view of a stage's first frame: where it settles for the pointer, with the parallax
+// layers placed to match.
+void PlaceCameraAtStart(int pointerX, int pointerY, double playerX, double playerY);
 // Limits from the stage's bounds (and their easing targets and saved copies).
 void SetCameraLimits(int left, int right, int top, int bottom);
 // The scroll position clamped to the limits.

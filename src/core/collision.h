@@ -59,6 +59,8 @@ int SegmentHitsTerrain(double* x1, double* y1, double x0, double y0, bool marksE
 // Ray marches.
 bool PathBlocked(int angle, double x0, double y0, double x1, double y1);
 bool LineBlocked(double x0, double y0, double x1, double y1);
+// From (x0, y0) along the angle to the player's position.
+bool LineToPlayerBlocked(int angle, double x0, double y0);
 // Steps of 16 pixels from (x, y) along the angle until a hit, the map edge, or (when asked)
 // the screen edge; the last point reached is written back. rawMode lets marked cells pass and
 // answers MARCH_CLEAR when the march ends without a hit.

@@ -5,6 +5,7 @@
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/solids.h"
+#include "player/player.h"
 #include "stage/stage_map.h"
 
 namespace {
@@ -89,6 +90,10 @@ bool PathBlocked(int angle, double x0, double y0, double x1, double y1) {
 
 bool LineBlocked(double x0, double y0, double x1, double y1) {
   return PathBlocked(AngleTo(x0, y0, x1, y1), x0, y0, x1, y1);
+}
+
+bool LineToPlayerBlocked(int angle, double x0, double y0) {
+  return PathBlocked(angle, x0, y0, player.X, player.Y);
 }
 
 int MarchToContact(int angle, double* x, double* y, bool stopOffScreen, bool rawMode) {

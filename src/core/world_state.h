@@ -1,11 +1,9 @@
-// The running stage's world values: display parameters, stage-event counters, auto-scroll,
-// drifts, the pursuing hazard, the exit, and the stage-wide enemy bookkeeping that the wave
-// rules read. Every field starts from its stage-start value on each stage load.
+// The running stage's world values: stage-event counters, auto-scroll, drifts, the pursuing
+// hazard, the exit, and the stage-wide enemy bookkeeping that the wave rules read. Every
+// field starts from its stage-start value on each stage load.
 #pragma once
 
 #include <cstdint>
-
-#include "stage/stage_tables.h"
 
 struct WorldState {
   // Triggers and waves.
@@ -22,6 +20,9 @@ struct WorldState {
   bool ExitSweep = false;
   bool ExitOpenedByBoss = false;  // the clear countdown then waits for falling shells
   int16_t BulletClearTimer = 0;
+  // Falling shells of a beaten boss still in the air (the enemy bullets count them each
+  // frame); the clear countdown waits for them.
+  int16_t CountedShells = 0;
   // Script variables: stage machinery writes them too.
   int16_t StageCounter = -1;
   int16_t StageFlag = -1;
@@ -52,10 +53,6 @@ struct WorldState {
 };
 
 extern WorldState world;
-// The stage's backdrop set and display parameters; the stage events change some of them.
-extern StageDisplay stageDisplay;
 
 // Everything above to its stage-start value.
 void ResetWorldState();
-// Smoke drift velocity from DriftSpeed along DriftAngle.
-void RecomputeSmokeDrift();

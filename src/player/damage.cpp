@@ -7,7 +7,7 @@
 
 #include "core/angles.h"
 #include "core/camera.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "core/world_state.h"
 #include "player/player.h"
 #include "player/player_sound.h"
@@ -33,7 +33,7 @@ void DamagePlayer(int amount, bool silent) {
   if (!silent && amount > 0) {
     PlayerSound(SE_DAMAGE);
     StartShake(HIT_SHAKE_FRAMES);
-    PlayerHitExplosion(player.X, player.Y);
+    ExplodeHit(player.X, player.Y, true);
   }
   if (amount > 0) player.Invulnerable = HIT_IMMUNITY_FRAMES;
   int lost = amount == TIME_DRAIN ? 1 : amount;
@@ -56,7 +56,7 @@ void PlayerDeath(bool silent) {
   if (silent) {
     player.Facing = FACING_GONE;  // nothing is left to fall
   } else {
-    PlayerWreckExplosion(player.X, player.Y);
+    ExplodePlayerWreck(player.X, player.Y, true);
   }
 }
 

@@ -9,13 +9,15 @@
 #include "core/collision.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
+#include "presentation/asset_catalog.h"
 #include "player/damage.h"
 #include "player/player.h"
+#include "player/player_frame.h"
 #include "player/player_sound.h"
-#include "player/player_sprites.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
 #include "stage/stage_map.h"
+#include "stage/stage_sprites.h"
 
 Item items[ITEM_SLOTS];
 
@@ -27,6 +29,7 @@ constexpr int STAND_MARGIN = 32;
 constexpr int FLOOR_ROW = 18;  // stage 19's train floor: items fall where it has gaps
 constexpr double FALL_GRAVITY = 0.24;
 constexpr int REPAIR_POINTS[3] = {50, 100, 25};
+constexpr int WEAPON_STAND_PICTURE = 0;  // the stand a weapon item rests on
 
 bool IsWeaponItem(const Item& item) { return item.Type >= 0 && item.Type < WEAPON_ITEM_TYPES; }
 
@@ -100,13 +103,13 @@ void DrawItem(const Item& item, bool falling) {
   if (!falling && !IsOffScreen(item.X, item.BaseY, STAND_MARGIN)) {
     double standY = item.BaseY + (game.Stage == 19 ? 4 : 0);
     platform::DrawImageRotated(WorldToScreenX(item.X), WorldToScreenY(standY), 1.0, 0,
-                               playerSprites.itemStand, true);
+                               StagePictures[WEAPON_STAND_PICTURE][0], true);
   }
   if (IsWeaponItem(item) || IsOffScreenXY(item.X, item.Y, item.MarginX, item.MarginY)) return;
   int index = item.Type - ITEM_REPAIR_SMALL;
   if (index < 0 || index >= 3) index = 2;
   platform::DrawImageRotated(WorldToScreenX(item.X), WorldToScreenY(item.Y), 1.0, 0,
-                             playerSprites.itemRepair[index], true);
+                             commonGraphics.life[index], true);
 }
 
 void UpdateItem(Item& item) {
@@ -180,11 +183,17 @@ void UpdateItems() {
   }
 }
 
+void DrawItems() {
+  for (const Item& item : items) {
+    if (item.State == 2) DrawItem(item, Falling(item));
+  }
+}
+
 void DrawItemsFront() {
   for (const Item& item : items) {
     if (item.State != 2 || item.IconIndex < 0 || item.IconIndex >= WEAPON_ITEM_TYPES) continue;
     if (IsOffScreenXY(item.X, item.Y, item.MarginX, item.MarginY)) continue;
     platform::DrawImageRotated(WorldToScreenX(item.X), WorldToScreenY(item.Y + item.IconOffsetY), 1.0,
-                               0, playerSprites.itemWeapons[item.IconIndex], true);
+                               0, commonGraphics.itemWeapons[item.IconIndex], true);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "player/arsenal.h"
 #include "player/player_frame.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
@@ -31,7 +32,7 @@ bool PlayerAlive() { return game.hp > 0 && game.DeathCounter == 0; }
 
 bool PlayerFacesLeft() { return player.Facing < 2; }
 
-void ResetPlayerForStage(int16_t stage) {
+void ResetPlayerForStage([[maybe_unused]] int16_t stage) {
   game.DeathCounter = 0;
   player.X = player.Y = 0;
   player.LagX8 = player.LagX32 = 0;
@@ -67,7 +68,7 @@ void ResetPlayerForStage(int16_t stage) {
   playerFrame = PlayerFrameWork{};
   ResetWeaponsForStage();
   ApplyStageStartSnapshots();
-  (void)stage;
+  if (stageStartLoadout != nullptr) stageStartLoadout();
 }
 
 void PlacePlayerAtStart(double x, double groundY) {

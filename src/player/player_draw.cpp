@@ -8,9 +8,9 @@
 #include "core/camera.h"
 #include "core/collision.h"
 #include "platform/platform.h"
+#include "presentation/asset_catalog.h"
 #include "player/play_modes.h"
 #include "player/player.h"
-#include "player/player_sprites.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
@@ -20,6 +20,15 @@ namespace {
 constexpr int FAR_LEG_BRIGHTNESS = 192;
 constexpr double SIGHT_HALF_WIDTH = 4;
 constexpr int16_t HAND_FREE = 0, HAND_BLADE = 1;
+constexpr int WALK_LEG_FRAMES = 16;  // then the flying poses
+constexpr int LEG_FRAMES = 26;
+
+const CommonGraphics& G = commonGraphics;
+
+int LegSprite(int frame) {
+  if (frame < 0 || frame >= LEG_FRAMES) return 0;
+  return frame < WALK_LEG_FRAMES ? G.jikiLegs[frame] : G.jikiLegsFly[frame - WALK_LEG_FRAMES];
+}
 
 bool Turning() { return player.Facing == 1 || player.Facing == 2; }
 bool FacingRight() { return player.Facing == FACING_RIGHT; }
@@ -40,7 +49,7 @@ void DrawLeg(int16_t legAngle, int16_t frame) {
     if (legAngle > 640 && legAngle < 896) y -= 1;
   }
   if (player.FlightPose > 0) y += 5;
-  if (frame >= 0 && frame < LEG_FRAMES) DrawAt(x, y, 0, playerSprites.legs[frame], FacingRight());
+  DrawAt(x, y, 0, LegSprite(frame), FacingRight());
 }
 
 void DrawFarLeg() {
@@ -55,12 +64,12 @@ void DrawFreeHand() {
   double x = blade ? w.BladeOriginX : w.MuzzleBaseX;
   double y = blade ? w.BladeOriginY : w.MuzzleBaseY;
   int angle = player.Facing == FACING_LEFT ? w.BladeAngle + 512 : w.BladeAngle;
-  DrawAt(x, y, angle, playerSprites.hands[blade ? HAND_BLADE : HAND_FREE], FacingRight());
+  DrawAt(x, y, angle, G.ude[blade ? HAND_BLADE : HAND_FREE], FacingRight());
 }
 
 // The arm pointing along the aim: the gun arm, or seen end-on while turning.
 void DrawArm(const int* sheet, int16_t code, bool leftPose, bool mirror) {
-  if (code < 0 || code >= WEAPON_CODES) return;
+  if (code < 0 || code >= WEAPON_CODE_COUNT) return;
   const WeaponState& w = weaponState;
   int angle = leftPose ? player.Aim + 512 : player.Aim;
   DrawAt(w.MuzzleX, w.MuzzleY, angle, sheet[code], mirror);
@@ -70,7 +79,7 @@ void DrawSight() {
   const WeaponState& w = weaponState;
   bool clearShot = player.Bob == 3 && w.MuzzleClear && w.BladeState < 0 &&
                    w.SwitchState == SWITCH_READY;
-  if (!clearShot || playerSprites.laserSight == 0) return;
+  if (!clearShot || G.direct1 == 0) return;
   double side = AimPointsRight() ? w.BarrelSide : -w.BarrelSide;
   double tipX = RotateOffsetX(w.MuzzleX, w.BarrelLength, side, player.Aim);
   double tipY = RotateOffsetY(w.MuzzleY, w.BarrelLength, side, player.Aim);
@@ -78,7 +87,7 @@ void DrawSight() {
   double ny = SIGHT_HALF_WIDTH * SineTable[NormalizeAngle(player.Aim + 256)];
   platform::SetBlend(platform::BLEND_ADD, 255);
   DrawQuad(tipX - nx, tipY - ny, w.LaserEndX - nx, w.LaserEndY - ny, w.LaserEndX + nx,
-           w.LaserEndY + ny, tipX + nx, tipY + ny, playerSprites.laserSight, true);
+           w.LaserEndY + ny, tipX + nx, tipY + ny, G.direct1, true);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -87,14 +96,14 @@ void DrawGunArm() {
   if (game.DeathCounter <= 1 && game.clearCounter == 0 && ControlMode == CONTROL_NORMAL) DrawSight();
   bool left = player.Facing == FACING_LEFT;
   if (w.SwitchState == SWITCH_LOWERING) {
-    DrawArm(playerSprites.gunArm, w.PreviousCode, left, FacingRight());
+    DrawArm(G.armWeapons, w.PreviousCode, left, FacingRight());
     return;
   }
   int16_t code = CurrentWeaponCode();
-  DrawArm(playerSprites.gunArm, code, left, FacingRight());
+  DrawArm(G.armWeapons, code, left, FacingRight());
   if (player.WeaponFlash > 0) {
     platform::SetBlend(platform::BLEND_ADD, player.WeaponFlash);
-    DrawArm(playerSprites.gunArm, code, left, FacingRight());
+    DrawArm(G.armWeapons, code, left, FacingRight());
     platform::SetBlend(platform::BLEND_NONE, 255);
   }
 }
@@ -102,7 +111,7 @@ void DrawGunArm() {
 void DrawTurningArm() {
   const WeaponState& w = weaponState;
   int16_t code = w.SwitchState == SWITCH_LOWERING ? w.PreviousCode : CurrentWeaponCode();
-  DrawArm(playerSprites.turnArm, code, player.Facing == 1, player.Facing == 2);
+  DrawArm(G.weaponTurning, code, player.Facing == 1, player.Facing == 2);
 }
 
 void DrawJetFlame(int frame) {
@@ -111,7 +120,7 @@ void DrawJetFlame(int frame) {
   double x = player.X + (notLeft ? -10 : 10);
   double y = player.Y + PlayerSink() - 12;
   platform::SetBlend(platform::BLEND_ADD, 255);
-  DrawAt(x, y, notLeft ? 320 : 192, playerSprites.jet[frame], false);
+  DrawAt(x, y, notLeft ? 320 : 192, G.jikiJet[frame], false);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -124,10 +133,10 @@ void DrawFlightPod() {
     double y = player.Y + sink + (stage42 ? -9 : -1);
     int frame = player.Flame / 2;
     platform::SetBlend(platform::BLEND_ADD, 255);
-    if (frame < 4) DrawAt(x, y, tilt + 512 + (stage42 ? 320 : 0), playerSprites.boosterJet[frame], false);
+    if (frame < 4) DrawAt(x, y, tilt + 512 + (stage42 ? 320 : 0), G.boosterJet[frame], false);
     platform::SetBlend(platform::BLEND_NONE, 255);
   }
-  DrawAt(player.X, player.Y + sink, player.Tilt, playerSprites.boosterPod, false);
+  DrawAt(player.X, player.Y + sink, player.Tilt, G.booster, false);
 }
 
 void DrawJets() {
@@ -205,10 +214,10 @@ void DrawPlayer() {
   if (alive) {
     int headAngle = weaponState.BladeState >= 0 ? 0 : player.Tilt;
     DrawAt(RotateOffsetX(player.X, 0, -19, player.Tilt), RotateOffsetY(player.Y + sink, 0, -19, player.Tilt),
-           headAngle, playerSprites.head[player.Facing / 3], false);
+           headAngle, G.jikiHead[player.Facing / 3], false);
   }
   if (player.Facing >= 0 && player.Facing <= 3) {
-    DrawAt(player.X, player.Y + sink, player.Tilt, playerSprites.body[player.Facing], false);
+    DrawAt(player.X, player.Y + sink, player.Tilt, G.jikiBody[player.Facing], false);
   }
   if (alive && !turning) {
     DrawLeg(player.LegAngleA, player.LegFrameA);

@@ -5,7 +5,7 @@
 
 #include "core/angles.h"
 #include "core/camera.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "platform/platform.h"
 #include "player/damage.h"
 #include "player/play_modes.h"
@@ -21,8 +21,6 @@ namespace {
 constexpr int CONTROL_DELAY_FRAMES = 30;  // the stage's opening frames hold the mech still
 constexpr int DEATH_TIMER_END = 64;
 constexpr int32_t WRECK_EXPLODES = 64;  // frames on the ground before the wreck blows up
-constexpr int16_t WRECK_EXPLOSION_EFFECT = 0;
-constexpr int16_t WRECK_SMOKE_EFFECT = 2;
 
 void FollowLaggedPositions() {
   if (std::fabs(player.LagX8 - player.X) >= 8) player.LagX8 = player.X;
@@ -101,6 +99,7 @@ void ScriptedAim() {
 void PlayerControl() {
   if (game.hp < 1 || game.stageFrames < CONTROL_DELAY_FRAMES) {
     // The pointer waits level with the mech until control begins.
+    MouseX = platform::CurrentInput().mouseX;
     MouseY = WorldToScreenY(player.Y);
     platform::SetMousePosition(MouseX, MouseY);
     return;
@@ -128,15 +127,15 @@ void WreckStep() {
     player.WreckCounter = WRECK_EXPLODES + 1;
   }
   if (player.WreckCounter > WRECK_EXPLODES) {
-    PlayerEffect(WRECK_EXPLOSION_EFFECT, player.X, player.Y, Random15() & 1023, 0, 0,
+    SpawnEffect(EFFECT_LARGE_EXPLOSION, player.X, player.Y, Random15() & 1023, 0, 0,
                 EFFECT_BAND_MIDDLE, 1.0);
     player.Facing = FACING_GONE;
   }
   if (game.stageFrames % 8 == 0) {
     int r1 = Random15() % 41;
     int r2 = Random15() % 41;
-    PlayerEffectNoDrift(WRECK_SMOKE_EFFECT, player.X + r1 - 20, player.Y + r2 - 20,
-                        Random15() & 1023, EFFECT_BAND_MIDDLE);
+    SpawnEffectNoDrift(EFFECT_SMALL_EXPLOSION, player.X + r1 - 20, player.Y + r2 - 20,
+                       Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE, 1);
   }
 }
 

@@ -18,6 +18,9 @@ void DrawPlayer();
 void UpdatePlayerShots(int first, int last);  // update and draw slots first..last (0..192)
 void UpdateItems();                           // the item pool, behind the actors
 void DrawItemsFront();                        // the item pool's second drawing pass
+// The same pools drawn without moving anything (the paused world).
+void DrawPlayerShots(int first, int last);
+void DrawItems();
 
 // The stage clock has run out: the drain of hit points.
 void TimeOutDrain();

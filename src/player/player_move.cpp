@@ -8,7 +8,7 @@
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "core/solids.h"
 #include "core/world_state.h"
 #include "player/damage.h"
@@ -35,7 +35,6 @@ constexpr double AIR_STEER = 0.4;
 constexpr double GROUND_STEER = 0.8;
 constexpr int16_t CROUCH_DEPTH = 21;
 constexpr int16_t LANDING_SQUAT = 20;
-constexpr int16_t JET_EFFECT = 21;
 // The walking cycle's 20/9 ratio, taken in whole numbers as the stride has always been.
 constexpr int STRIDE_RATIO = 20 / 9;
 constexpr int LANDING_QUIET_FRAMES = 320;  // stage 13 opens with a drop that lands silently
@@ -83,14 +82,14 @@ void JumpStart() {
 
 void CrouchUpdate() {
   int target = 0;
-  bool standingStill = player.Facing == FACING_LEFT || player.Facing == FACING_RIGHT;
-  if (standingStill && ControlMode == CONTROL_NORMAL && !Cleared() &&
+  bool notTurning = player.Facing == FACING_LEFT || player.Facing == FACING_RIGHT;
+  if (notTurning && ControlMode == CONTROL_NORMAL && !Cleared() &&
       player.AirState == AIR_GROUNDED && Hold(PAD_DOWN) > 0) {
     target = CROUCH_DEPTH;
     if (PadMode && (Hold(PAD_LEFT) > 0 || Hold(PAD_RIGHT) > 0)) target = 0;
   }
   player.Crouch = int16_t(ApproachInt(player.Crouch, 7, target));
-  if (FlightMode || !standingStill) player.Crouch = 0;
+  if (FlightMode || !notTurning) player.Crouch = 0;
 }
 
 void StepTowardTarget() {
@@ -250,7 +249,7 @@ void VerticalMotion() {
       bool turning = player.Facing == 1 || player.Facing == 2;
       if (player.BoostFrames % 4 == 0 && !turning) {
         bool right = player.Facing == FACING_RIGHT;
-        PlayerEffect(JET_EFFECT, player.X + (right ? -15 : 15), player.Y, Random15() & 1023,
+        SpawnEffect(EFFECT_JET, player.X + (right ? -15 : 15), player.Y, Random15() & 1023,
                     right ? 352 : 160, 16, EFFECT_BAND_BACK, 1.0);
       }
     }

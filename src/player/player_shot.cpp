@@ -7,11 +7,12 @@
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "core/solids.h"
 #include "player/damage.h"
 #include "player/play_modes.h"
 #include "player/player.h"
+#include "player/player_frame.h"
 #include "player/shot_draw.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
@@ -41,10 +42,13 @@ bool CrossedTerrain(PlayerShot& shot) {
   return SegmentHitsTerrain(&x, &y, shot.PrevX, shot.PrevY, true, &side) >= 0;
 }
 
+// Ends a shot that hit or left the screen. A young one keeps its slot while its muzzle flash
+// still shows; grenades and rockets always keep it, for they burst wherever they end.
 void EndSingleHit(int slot) {
   PlayerShot& shot = playerShots[slot];
   shot.State = SHOT_ENDING;
-  if (shot.HalfAge > 3) ClearSlot(shot);
+  bool bursts = shot.Type == SHOT_GRENADE || shot.Type == SHOT_ROCKET;
+  if (shot.HalfAge > 3 && !bursts) ClearSlot(shot);
 }
 
 void HurtPlayer(int slot) {
@@ -106,7 +110,7 @@ int FirstFreeShotSlot(int first, int last) {
 
 int SpawnPlayerShot(int slot, int type, int level, double x, double y, int angle, int parent,
                     double scale, bool muzzleClear) {
-  if (!ValidSlot(slot) || type < 0 || type >= SHOT_TYPE_COUNT) return -1;
+  if (!ValidSlot(slot) || type < 0 || type >= SHOT_TYPES) return -1;
   PlayerShot& shot = playerShots[slot];
   ClearSlot(shot);
   shot.State = SHOT_CREATED;
@@ -135,6 +139,14 @@ void UpdatePlayerShots(int first, int last) {
   if (last >= PLAYER_SHOT_SLOTS) last = PLAYER_SHOT_SLOTS - 1;
   for (int slot = first; slot <= last; ++slot) {
     if (playerShots[slot].State != SHOT_FREE) UpdateOne(slot);
+  }
+}
+
+void DrawPlayerShots(int first, int last) {
+  if (first < 0) first = 0;
+  if (last >= PLAYER_SHOT_SLOTS) last = PLAYER_SHOT_SLOTS - 1;
+  for (int slot = first; slot <= last; ++slot) {
+    if (playerShots[slot].State != SHOT_FREE) DrawPlayerShot(slot);
   }
 }
 
@@ -175,7 +187,7 @@ bool ShotImpactStep(int slot, int effectType) {
   PlayerShot& shot = playerShots[slot];
   shot.ImpactAge = shot.ImpactAge == 0 ? 1 : shot.ImpactAge + 1;
   if (!shot.Quiet && effectType >= 0 && shot.AnimFrame < IMPACT_FIRST_FRAME) {
-    PlayerEffect(effectType, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE, 1.0);
+    SpawnEffect(effectType, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE, 1.0);
   }
   if (shot.AnimFrame < IMPACT_FIRST_FRAME) shot.AnimFrame = IMPACT_FIRST_FRAME;
   if (shot.ImpactAge % 3 == 0) shot.AnimFrame++;

@@ -28,7 +28,7 @@ enum ShotType : int32_t {
   SHOT_LIGHTNING = 5, SHOT_BEAM_CARRIER = 6, SHOT_ROCKET = 7, SHOT_RAIL = 8, SHOT_RAIL_TRAIL = 9,
   SHOT_BLADE_LEFT = 10, SHOT_MISSILE = 11, SHOT_HANDGUN = 12, SHOT_FIRE = 13,
   SHOT_BLADE_RIGHT = 14, SHOT_BLAST_ALT = 15,
-  SHOT_TYPE_COUNT = 16,
+  SHOT_TYPES = 16,
 };
 
 constexpr int32_t SHOT_HIT = 3;  // HitMarker value a target writes
@@ -89,12 +89,11 @@ struct PlayerShot {
   // Missiles.
   int16_t Pattern;
   int16_t LaunchAngle;
-  int16_t Phase;  // missile and carrier progress
+  int16_t Phase;  // frames or steps of a type's own sequence
   double TurnRate;
-  // Blasts.
+  // Blasts: the size given at creation (1.0 = the picture's size) and the full damage.
   double BlastScale;
   int32_t BlastDamage;
-  int32_t BlastTicks;
 };
 
 extern PlayerShot playerShots[PLAYER_SHOT_SLOTS];

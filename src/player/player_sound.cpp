@@ -1,5 +1,6 @@
-// The game's sound requests are not wired in yet: the mech stays silent until they are.
 #include "player/player_sound.h"
 
-void PlayerSound(int16_t) {}
-void PlayerLoopSound(int16_t, bool) {}
+#include "presentation/sound.h"
+
+void PlayerSound(int16_t id) { PlaySoundEffect(id); }
+void PlayerLoopSound(int16_t id, bool on) { SetLoopingSound(id, on); }

@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
+#include "core/effects.h"
 #include "player/player.h"
 #include "player/player_sound.h"
 #include "player/shot_types.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr double BEAM_GROWTH = 32;  // the beam reaches out this far each frame
 constexpr double CARRIER_STEP = 32;
 constexpr int BEAM_END_FRAMES = 3;
-constexpr int16_t IMPACT_EFFECT = 18;
 constexpr double RAIL_SPEED = 64;
 constexpr int RAIL_FADE = 6;
 constexpr double RAIL_CULL_MARGIN = 64;
@@ -158,7 +158,7 @@ void UpdateRail(int slot) {
     }
     if (IsOffScreen(shot.X, shot.Y, RAIL_CULL_MARGIN)) shot.State = SHOT_FADING;
   } else if (shot.State == SHOT_ENDING) {
-    if (ShotImpactStep(slot, IMPACT_EFFECT)) shot.State = SHOT_FADING;
+    if (ShotImpactStep(slot, EFFECT_SHOT_IMPACT)) shot.State = SHOT_FADING;
   }
   if (shot.State == SHOT_FADING && shot.Alpha <= 0) FreePlayerShot(slot);
 }

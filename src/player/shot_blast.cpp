@@ -1,7 +1,7 @@
 // Blasts: the burst of a grenade or rocket, and the explosions enemies set off. A blast
 // grows, hurts what stands in its rings (less toward the edge), and fades in 32 frames.
 #include "core/angles.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "player/player_sound.h"
 #include "player/shot_types.h"
 #include "shell/game_state.h"
@@ -11,7 +11,6 @@ namespace {
 constexpr int BLAST_FRAMES = 32;
 constexpr int BLAST_DAMAGE = 80;
 constexpr int BLAST_LAST_FRAME = 7;
-constexpr int16_t BLAST_FLASH_EFFECT = 27;
 constexpr double RING_FACTORS[SHOT_POINTS] = {1, 0.875, 0.75, 0.625, 0.5, 0.375, 0.25, 0.125};
 
 // The size class of a grenade or rocket burst: rockets burst at levels 4..6.
@@ -40,12 +39,12 @@ void SetupBlast(PlayerShot& shot) {
   }
   shot.Scale = scale * 10;
   shot.ScaleTarget = 0;
-  shot.BlastScale = finalScale;
+  shot.BlastScale = scale;
   shot.DrawAngle = int16_t(Random15() & 1023);
   shot.AnimFrame = 0;
-  shot.BlastTicks = 0;
+  shot.Phase = 0;
   PlayerSound(shot.Type == SHOT_LOBBED_BLAST ? SE_GRENADE_BLAST : SE_EXPLOSION);
-  PlayerEffect(BLAST_FLASH_EFFECT, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE,
+  SpawnEffect(EFFECT_BLAST_FLASH, shot.X, shot.Y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE,
               finalScale / 100);
 }
 
@@ -54,12 +53,12 @@ void SetupBlast(PlayerShot& shot) {
 void UpdateBlast(int slot) {
   PlayerShot& shot = playerShots[slot];
   if (shot.State == SHOT_CREATED) SetupBlast(shot);
-  int t = ++shot.BlastTicks;
+  int t = ++shot.Phase;
   if (t > BLAST_FRAMES) {
     FreePlayerShot(slot);
     return;
   }
-  double finalScale = shot.BlastScale;
+  double finalScale = shot.BlastScale * 100;
   shot.Scale = ApproachValue(shot.Scale, finalScale / 10, finalScale);
   if (t % 4 == 0 && shot.AnimFrame < BLAST_LAST_FRAME) shot.AnimFrame++;
   // Damage is dealt on every other frame, weaker as the blast spreads.

@@ -5,18 +5,27 @@
 #include "core/angles.h"
 #include "core/camera.h"
 #include "platform/platform.h"
+#include "presentation/asset_catalog.h"
 #include "player/player.h"
 #include "player/player_shot.h"
-#include "player/player_sprites.h"
 #include "player/weapons.h"
+#include "stage/stage_sprites.h"
 
 namespace {
 
 constexpr int MUZZLE_FLASH_STEPS = 4;
 
+// A frame of the type's sheet: muzzle flash 0..3, flight 4..7, impact 8..11. The sparks
+// riding the lightning beam show its tip; the blasts enemies set off show the area's own
+// explosion when it has one.
 int SheetFrame(int type, int frame) {
-  if (type < 0 || type >= SHOT_TYPE_COUNT || frame < 0 || frame >= SHOT_SHEET_FRAMES) return 0;
-  return playerSprites.shotSheets[type][frame];
+  if (type < 0 || type >= SHOT_TYPES || frame < 0 || frame >= SPRITE_ROW) return 0;
+  if (type == SHOT_BEAM_CARRIER) return frame < 4 ? shotSprites[SHOT_LIGHTNING][4 + frame] : 0;
+  if (type == SHOT_BLAST || type == SHOT_BLAST_ALT) {
+    int areaSheet = type == SHOT_BLAST_ALT && BlastSprites[1][0] != 0 ? 1 : 0;
+    if (BlastSprites[areaSheet][frame] != 0) return BlastSprites[areaSheet][frame];
+  }
+  return shotSprites[type][frame];
 }
 
 void SetShotBlend(const PlayerShot& shot, int alpha) {
@@ -42,16 +51,18 @@ void DrawBeam(const PlayerShot& shot) {
   double ny = shot.BeamWidth * SineTable[NormalizeAngle(shot.DrawAngle + 256)];
   SetShotBlend(shot, std::min<int>(255, shot.Alpha));
   DrawQuad(shot.BeamEndX - nx, shot.BeamEndY - ny, shot.X - nx, shot.Y - ny, shot.X + nx, shot.Y + ny,
-           shot.BeamEndX + nx, shot.BeamEndY + ny, playerSprites.beamBody, true);
+           shot.BeamEndX + nx, shot.BeamEndY + ny, commonGraphics.laserBeam, true);
   DrawSprite(shot.BeamEndX, shot.BeamEndY, shot.BeamWidth / 24.0, shot.DrawAngle,
              SheetFrame(shot.Type, shot.AnimFrame + 4));
 }
 
+// Blended rather than added: the ten pellets of a shotgun blast flash at once, and added
+// together they would burn into a white blot.
 void DrawMuzzleFlash(const PlayerShot& shot) {
   const WeaponState& w = weaponState;
   double x = RotateOffsetX(w.MuzzleX, shot.SpawnAlong, shot.SpawnSide, player.Aim);
   double y = RotateOffsetY(w.MuzzleY, shot.SpawnAlong, shot.SpawnSide, player.Aim);
-  SetShotBlend(shot, 255);
+  platform::SetBlend(platform::BLEND_ALPHA, 255);
   DrawSprite(x, y, shot.ScaleTarget / 100, player.Aim + shot.AngleOffset,
              SheetFrame(shot.Type, shot.HalfAge));
 }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/angles.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
 #include "shell/game_state.h"
@@ -13,8 +13,6 @@ namespace {
 constexpr int MISSILE_PATTERNS = 7;
 constexpr int PATTERN_STRAIGHT_TO_HOMING = 3;
 constexpr int HOMING_RATE_FROM_AGE = 180;
-constexpr int16_t IMPACT_EFFECT = 18;
-constexpr int16_t TRAIL_SMOKE_EFFECT = 26;
 
 enum MissilePhase : int16_t {
   PHASE_LAUNCH = 0,     // fanning out and slowing down
@@ -98,12 +96,12 @@ void UpdateMissile(int slot) {
     shot.VY = shot.Speed * SineTable[heading];
     MoveShot(shot);
     if (shot.Age % 2 == 0) {
-      PlayerEffect(TRAIL_SMOKE_EFFECT, RotateOffsetX(shot.X, -8, 0, heading),
+      SpawnEffect(EFFECT_TRAIL_SMOKE, RotateOffsetX(shot.X, -8, 0, heading),
                   RotateOffsetY(shot.Y, -8, 0, heading), Random15() & 1023, 0, 0,
                   EFFECT_BAND_MIDDLE, 1.0);
     }
   } else if (shot.State == SHOT_ENDING) {
-    ShotImpact(slot, IMPACT_EFFECT);
+    ShotImpact(slot, EFFECT_SHOT_IMPACT);
     return;
   }
   shot.HomingTarget.Offered = false;

@@ -5,14 +5,12 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "player/player_sound.h"
 #include "shell/game_state.h"
 
 namespace {
 
-constexpr int16_t IMPACT_EFFECT = 18;
-constexpr int16_t TRAIL_SMOKE_EFFECT = 26;
 constexpr double GRENADE_GRAVITY = 0.24;
 constexpr double FIRE_REACH = 96;  // fire passes over the terrain for this far
 constexpr int FIRE_FRAMES = 8;
@@ -94,7 +92,7 @@ void UpdateStraight(int slot) {
   if (shot.State == SHOT_FLYING) {
     MoveShot(shot);
   } else if (shot.State == SHOT_ENDING) {
-    ShotImpact(slot, IMPACT_EFFECT);
+    ShotImpact(slot, EFFECT_SHOT_IMPACT);
   }
 }
 
@@ -129,7 +127,7 @@ void UpdateRocket(int slot) {
   if (shot.State == SHOT_CREATED) SetupFlyingShot(shot);
   if (shot.State == SHOT_FLYING) {
     if (shot.Age % 2 == 0) {
-      PlayerEffect(TRAIL_SMOKE_EFFECT, RotateOffsetX(shot.X, -18, 0, shot.DrawAngle),
+      SpawnEffect(EFFECT_TRAIL_SMOKE, RotateOffsetX(shot.X, -18, 0, shot.DrawAngle),
                   RotateOffsetY(shot.Y, -18, 0, shot.DrawAngle), Random15() & 1023, 0, 0,
                   EFFECT_BAND_MIDDLE, 1.0);
     }
@@ -172,7 +170,7 @@ void UpdateFire(int slot) {
 
 using Behaviour = void (*)(int slot);
 
-constexpr Behaviour BEHAVIOURS[SHOT_TYPE_COUNT] = {
+constexpr Behaviour BEHAVIOURS[SHOT_TYPES] = {
     UpdateStraight,     // rifle
     UpdateGrenade,      // grenade
     UpdateBlast,        // grenade or rocket blast
@@ -195,7 +193,7 @@ constexpr Behaviour BEHAVIOURS[SHOT_TYPE_COUNT] = {
 
 void RunShotBehaviour(int slot) {
   int type = playerShots[slot].Type;
-  if (type < 0 || type >= SHOT_TYPE_COUNT) {
+  if (type < 0 || type >= SHOT_TYPES) {
     FreePlayerShot(slot);
     return;
   }

@@ -11,7 +11,7 @@ enum WeaponIndex : int16_t {
 };
 
 constexpr int WEAPON_LEVELS = 3;
-constexpr int WEAPON_CODES = WEAPON_COUNT * WEAPON_LEVELS;  // weapon + 8 x level
+constexpr int WEAPON_CODE_COUNT = WEAPON_COUNT * WEAPON_LEVELS;  // weapon + 8 x level
 // The handgun's counter stays at its maximum: it never runs dry.
 constexpr int16_t MAX_AMMO[WEAPON_COUNT] = {10, 600, 80, 40, 40, 60, 30, 30};
 constexpr const char* WEAPON_NAMES[WEAPON_COUNT] = {
@@ -32,11 +32,11 @@ constexpr int16_t OTHER_BARREL_LENGTH = 25;  // a code outside the table
 
 inline int16_t WeaponCode(int weapon, int level) { return int16_t(weapon + WEAPON_COUNT * level); }
 inline int16_t WeaponCooldown(int code) {
-  if (code < 0 || code >= WEAPON_CODES) return 0;
+  if (code < 0 || code >= WEAPON_CODE_COUNT) return 0;
   return WEAPON_COOLDOWN[code % WEAPON_COUNT][code / WEAPON_COUNT];
 }
 inline int16_t BarrelLengthOf(int code) {
-  if (code < 0 || code >= WEAPON_CODES) return OTHER_BARREL_LENGTH;
+  if (code < 0 || code >= WEAPON_CODE_COUNT) return OTHER_BARREL_LENGTH;
   return BARREL_LENGTH[code % WEAPON_COUNT][code / WEAPON_COUNT];
 }
 

@@ -3,7 +3,7 @@
 #include "player/weapons.h"
 
 #include "core/angles.h"
-#include "player/player_effects.h"
+#include "core/effects.h"
 #include "platform/platform.h"
 #include "player/blade.h"
 #include "player/play_modes.h"
@@ -28,7 +28,6 @@ constexpr int16_t RIFLE_BURST_DELAY = 4;
 constexpr int16_t MISSILE_BURST = 8;
 constexpr int16_t MISSILE_BURST_DELAY = 8;
 constexpr int WEAPON_WARMUP_FRAMES = 30;
-constexpr int16_t CARTRIDGE_EFFECT = 8;
 constexpr int SHOTGUN_BLOCK = 10;
 constexpr int SHOTGUN_BLOCKS = 5;
 constexpr int16_t BLADE_TIMER = 24;
@@ -70,10 +69,17 @@ int FreeSlotFor(int weapon) {
   return FirstFreeShotSlot(f.firstSlot, f.lastSlot);
 }
 
+void ClearCadence() {
+  for (int code = 0; code < WEAPON_CODE_COUNT; ++code) {
+    weaponState.Cooldown[code] = 0;
+    weaponState.BurstCount[code] = 0;
+  }
+}
+
 void SpawnCartridge() {
   int angle = (player.Facing == FACING_RIGHT ? 696 : 824) + Random15() % 17;
   double x = player.X + (player.Facing != FACING_LEFT ? -8 : 8);
-  PlayerEffect(CARTRIDGE_EFFECT, x, player.Y, angle, angle, 3.6, EFFECT_BAND_MIDDLE, 1.0);
+  SpawnEffect(EFFECT_CARTRIDGE, x, player.Y, angle, angle, 3.6, EFFECT_BAND_MIDDLE, 1.0);
 }
 
 // The pellets of one shotgun blast: a fan of pairs, wider at the higher levels.
@@ -175,12 +181,8 @@ int16_t CurrentWeaponCode() {
 }
 
 void ResetWeaponTables() {
-  WeaponState& w = weaponState;
-  for (int code = 0; code < WEAPON_CODES; ++code) {
-    w.Cooldown[code] = 0;
-    w.BurstCount[code] = 0;
-  }
-  for (int i = 0; i < BLADE_CIRCLE_COUNT; ++i) w.BladeCircles[i] = BLADE_CIRCLES[i];
+  ClearCadence();
+  for (int i = 0; i < BLADE_CIRCLE_COUNT; ++i) weaponState.BladeCircles[i] = BLADE_CIRCLES[i];
 }
 
 void ResetWeaponsForStage() {
@@ -194,10 +196,7 @@ void ResetWeaponsForStage() {
   w.LightningTimer = 0;
   w.MissilePattern = 0;
   w.BladeTimer = 0;
-  for (int code = 0; code < WEAPON_CODES; ++code) {
-    w.Cooldown[code] = 0;
-    w.BurstCount[code] = 0;
-  }
+  ClearCadence();
   w.AimLock = 0;
   w.BladeState = -1;
   w.PreviousCode = -1;

@@ -40,8 +40,8 @@ struct WeaponState {
   int16_t BarrelSide = 6;
   double MuzzleBaseX = 0, MuzzleBaseY = 0;  // the arm's pivot
   double MuzzleX = 0, MuzzleY = 0;          // the pivot pulled back by the recoil
-  int16_t Cooldown[WEAPON_CODES] = {};
-  int16_t BurstCount[WEAPON_CODES] = {};
+  int16_t Cooldown[WEAPON_CODE_COUNT] = {};
+  int16_t BurstCount[WEAPON_CODE_COUNT] = {};
   // Blade.
   double BladeOriginX = 0, BladeOriginY = 0;
   int16_t BladeAngle = 128;

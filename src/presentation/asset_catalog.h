@@ -7,8 +7,7 @@
 
 constexpr int FONT_GLYPHS = 96;
 constexpr int WEAPON_CODES = 24;  // weapon + 8 x level
-constexpr int SPRITE_ROW = 12;    // frames of an effect or shot type
-constexpr int EFFECT_TYPE_COUNT = 33;
+constexpr int SPRITE_ROW = 12;    // frames of a shot type
 constexpr int SHOT_TYPE_COUNT = 16;
 constexpr int TEXT_LINE_BYTES = 64;  // 63 bytes and the terminating zero
 constexpr int PAUSE_HELP_FILES = 6;
@@ -91,9 +90,8 @@ struct CommonGraphics {
 
 extern CommonGraphics commonGraphics;
 
-// Twelve frames per effect type (effect Frame) and per player shot type (AnimFrame),
-// put together from the sheets above when they load. Types 30..32 belong to the stages.
-extern int effectSprites[EFFECT_TYPE_COUNT][SPRITE_ROW];
+// Twelve frames per player shot type (AnimFrame), put together from the sheets above when
+// they load. (The effect pool maps its types onto the sheets itself.)
 extern int shotSprites[SHOT_TYPE_COUNT][SPRITE_ROW];
 
 // Pause help (file n+1 for pause item n) and the trapped message; an unused line is empty.
@@ -125,5 +123,5 @@ extern const int SCREEN_PICTURE_COUNT;
 void LoadCommonGraphics();
 void FreeCommonGraphics();
 
-// Fills effectSprites and shotSprites from commonGraphics.
+// Fills shotSprites from commonGraphics.
 void ComposeSpriteRows();

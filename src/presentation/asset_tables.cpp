@@ -4,7 +4,6 @@
 #include <algorithm>
 
 CommonGraphics commonGraphics;
-int effectSprites[EFFECT_TYPE_COUNT][SPRITE_ROW];
 int shotSprites[SHOT_TYPE_COUNT][SPRITE_ROW];
 
 namespace {
@@ -147,11 +146,6 @@ void Row(int* row, int first, const int* frames, int count) {
   for (int f = first; f < SPRITE_ROW; ++f) row[f] = frames[std::min(f - first, count - 1)];
 }
 
-// Fills a row from a sheet that cycles (smoke and debris loop through their frames).
-void Cycle(int* row, const int* frames, int count) {
-  for (int f = 0; f < SPRITE_ROW; ++f) row[f] = frames[f % count];
-}
-
 void Fill(int* row, int handle) {
   for (int f = 0; f < SPRITE_ROW; ++f) row[f] = handle;
 }
@@ -159,30 +153,7 @@ void Fill(int* row, int handle) {
 }  // namespace
 
 void ComposeSpriteRows() {
-  for (auto& row : effectSprites) Fill(row, 0);
   for (auto& row : shotSprites) Fill(row, 0);
-  int (*e)[SPRITE_ROW] = effectSprites;
-  for (int i = 0; i < 4; ++i) Row(e[i], 0, g.bak[i], 12);  // explosions and the spark
-  Fill(e[4], g.bossDeath);                                 // growing flash
-  for (int i = 0; i < 3; ++i) Cycle(e[5 + i], g.bakSmoke[i], 6);
-  Row(e[8], 0, g.yakkyou, 4);                              // cartridge by size
-  Row(e[9], 0, g.hibana, 12);
-  for (int i = 0; i < 3; ++i) Row(e[10 + i], 0, g.bakkaabe[i], 12);
-  for (int i = 0; i < 3; ++i) Cycle(e[13 + i], g.bakDebris[i], 6);
-  Row(e[16], 0, g.bladeEff, 6);
-  Row(e[17], 0, g.bladeEff, 6);
-  for (int i = 0; i < 3; ++i) Row(e[18 + i], 0, g.bakImpact[i], 6);
-  // Thruster wash: frames 0..5 slide on the ground; the flame in flight uses frame 11.
-  Row(e[21], 0, g.ver, 6);
-  e[21][11] = g.ver[0];
-  for (int i = 0; i < 3; ++i) Cycle(e[22 + i], g.houkai[i], 4);
-  Row(e[25], 0, g.biteff, 6);                              // 0..5 standing, 6..11 moving
-  Row(e[25], 6, g.biteff2, 6);
-  Row(e[26], 0, g.homingSmoke, 8);
-  Row(e[27], 0, g.blastFlash, 9);
-  Row(e[28], 0, g.hiteffShielded, 6);
-  Row(e[29], 0, g.hiteff, 6);
-  Row(e[29], 6, g.hiteff + 1, 5);                          // the slower variant, frames 6..10
 
   int (*s)[SPRITE_ROW] = shotSprites;
   // Muzzle flash 0..3, flight 4..7, impact sparks 8..11.

@@ -1,22 +1,20 @@
 // The overlay over the playing field: the status panel (hit points, stage clock, weapon slots
 // with ammunition, boss gauge), the score line, the weapon label, the pause overlay, the
-// stage-start fade, flashes, the alarm glow, the captions, the aiming sight and the hazard
-// band. DrawHud, DrawShakeBars and DrawPausedWorld are the shell's hooks (stage_hooks.h).
+// stage-start fade, flashes, the alarm glow, the captions and the aiming sight. DrawHud and
+// DrawPausedWorld are the shell's hooks (stage_hooks.h); the hazard band and the shake bars
+// belong to the world's passes (core/hazard_overlay.h).
 #pragma once
 
 #include <cstdint>
 
 // The shell's hooks (also declared with the other stage hooks).
 void DrawHud();
-void DrawShakeBars();
 void DrawPausedWorld();
 
 // The top line: FPS, difficulty, best score and score. The game-over screen draws it too.
 void DrawScoreLine();
 // The current weapon's name and level (and its ammunition) beside the cursor.
 void DrawWeaponLabel();
-// The red band a pursuing hazard fills, with its animated edge and body.
-void DrawHazardOverlay();
 
 // The pieces of the overlay that follow fixed rules, kept apart so they can be checked.
 // Hit-point bar length 0..96: at least 1 while any hit point is left.

@@ -7,7 +7,6 @@
 constexpr int HUD_CAPTION_BYTES = 64;
 constexpr int32_t TRAPPED_INACTIVE = -64;
 constexpr int32_t TRAPPED_START = -63;
-constexpr int16_t BOSS_GAUGE_FULL = 150;
 
 struct HudState {
   int16_t fadeLevel = 0;     // black veil over everything; scenes leave 255, the stage load 0

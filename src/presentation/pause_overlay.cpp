@@ -1,4 +1,5 @@
 // The pause menu over the frozen world.
+#include "core/world_update.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
@@ -17,7 +18,6 @@ constexpr int PAUSE_FIRST_ROW_Y = 110;
 constexpr int PAUSE_ROW_STEP = 28;
 constexpr int HELP_Y = 300;
 constexpr int HELP_LINE_STEP = 20;
-constexpr int32_t CLEAR_BLACKOUT = 160;
 
 }  // namespace
 
@@ -40,10 +40,8 @@ void DrawPauseOverlay() {
 }
 
 void DrawPausedWorld() {
-  if (game.clearCounter <= CLEAR_BLACKOUT) {
-    platform::SetDrawArea(0, 0, 640, 400);
-    DrawFrozenWorld();
-  }
+  platform::SetDrawArea(0, 0, 640, 400);
+  DrawFrozenWorld();
   DrawShakeBars();
   DrawHud();
 }

@@ -24,8 +24,6 @@ void DrawShakeBars();
 void DrawHud();
 // The frozen world, the shake bars and the HUD with the pause menu over it.
 void DrawPausedWorld();
-// The world's drawing passes in their order, moving nothing (the picture under the pause menu).
-void DrawFrozenWorld();
 // The clear countdown waits while a beaten boss's shells are still in the air.
 bool ClearCountdownHeld();
 

@@ -3,23 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-const char* const MUSIC_TRACK_PATHS[MUSIC_TRACK_COUNT + 1] = {
-    nullptr,
-    "data/music/bgm1A.ogg",
-    "data/music/bgm1B.ogg",
-    "data/music/bgm2A.ogg",
-    "data/music/bgm2B.ogg",
-    "data/music/bgm3A.ogg",
-    "data/music/bgm3B.ogg",
-    "data/music/bgm3C.ogg",
-    "data/music/bgm4A.ogg",
-    "data/music/bgm4B.ogg",
-    "data/music/speed.ogg",
-    "data/music/bossA.ogg",
-    "data/music/bossB.ogg",
-    "data/music/intro_lastboss.ogg",
-};
-
 namespace {
 
 constexpr int MAX_STAGES_PER_ROW = 8;

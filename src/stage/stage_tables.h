@@ -6,10 +6,6 @@
 
 constexpr int STAGE_COUNT = 43;
 
-// Music tracks 1..13 ("data/music/bgm1A.ogg" .. "data/music/intro_lastboss.ogg").
-constexpr int MUSIC_TRACK_COUNT = 13;
-extern const char* const MUSIC_TRACK_PATHS[MUSIC_TRACK_COUNT + 1];  // [0] unused
-
 // True when the stage has an easier map and the difficulty is EASY (0) or NORMAL (1).
 bool UsesEasyMap(int stage, int difficulty);
 

@@ -48,8 +48,8 @@ TEST(AssetCatalog, EveryPictureTheCodeLoadsIsInTheManifestWithTheSameCut) {
   }
 }
 
-// With every sheet loaded, each frame the effect and shot drawing can ask for has a picture
-// (the beam carrier is never drawn; effect types 30..32 belong to the stages).
+// With every sheet loaded, each frame the shot drawing can ask for has a picture (the beam
+// carrier is never drawn).
 TEST(AssetCatalog, SpriteRowsHaveAPictureForEveryFrameOnceAllSheetsLoad) {
   int next = 1;
   for (int i = 0; i < COMMON_GRAPHICS_LOAD_COUNT; ++i) {
@@ -57,9 +57,6 @@ TEST(AssetCatalog, SpriteRowsHaveAPictureForEveryFrameOnceAllSheetsLoad) {
     for (int f = 0; f < load.count; ++f) load.handles[f] = next++;
   }
   ComposeSpriteRows();
-  for (int type = 0; type < 30; ++type) {
-    for (int f = 0; f < SPRITE_ROW; ++f) EXPECT_NE(effectSprites[type][f], 0) << "effect " << type << " frame " << f;
-  }
   for (int type = 0; type < SHOT_TYPE_COUNT; ++type) {
     if (type == 6) continue;
     for (int f = 0; f < SPRITE_ROW; ++f) EXPECT_NE(shotSprites[type][f], 0) << "shot " << type << " frame " << f;

@@ -7,6 +7,7 @@
 #include "core/collision.h"
 #include "core/solids.h"
 #include "core/test_map.h"
+#include "player/player.h"
 #include "stage/stage_map.h"
 
 namespace {
@@ -162,6 +163,11 @@ TEST_F(CollisionTest, RayMarches) {
   EXPECT_FALSE(LineBlocked(16, 48, 100, 48));  // stops short of the wall
   double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(PathBlocked(0, 16, 48, nan, 48));
+  player.X = 240;
+  player.Y = 48;
+  EXPECT_TRUE(LineToPlayerBlocked(0, 16, 48));
+  player.Y = 16;
+  EXPECT_FALSE(LineToPlayerBlocked(AngleTo(16, 16, 240, 16), 16, 16));
 
   double x = 16, y = 48;
   EXPECT_EQ(MarchToContact(0, &x, &y, false, false), 768);

@@ -5,12 +5,14 @@
 
 #include "core/angles.h"
 #include "core/camera.h"
+#include "core/hazard_overlay.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 #include "player/play_modes.h"
 #include "presentation/hud.h"
 #include "presentation/hud_state.h"
 #include "shell/game_state.h"
+#include "shell/session.h"
 #include "support/harness.h"
 
 namespace {
@@ -138,6 +140,26 @@ TEST_F(HudTest, PanelCoverFollowsPlay) {
     DrawHud();
     EXPECT_EQ(hud.hudBarFade, c.after) << c.name;
   }
+}
+
+// A scene leaves the screen under a black veil; the stage after it must start without it,
+// and without anything the last stage left on the overlay.
+TEST_F(HudTest, AStageStartsWithACleanOverlay) {
+  hud.fadeLevel = 255;
+  hud.flashLevel = 120;
+  hud.alarmShown = 1;
+  hud.hudBarFade = 0;
+  hud.trappedReveal = 130;
+  std::snprintf(hud.hudCaption, sizeof hud.hudCaption, "& CORE");
+  game.timeUpPulse = 17;
+  ResetStageForPlay();
+  EXPECT_EQ(hud.fadeLevel, 0);
+  EXPECT_EQ(hud.flashLevel, 0);
+  EXPECT_EQ(hud.alarmShown, 0);
+  EXPECT_EQ(hud.hudBarFade, 255);
+  EXPECT_EQ(hud.trappedReveal, TRAPPED_INACTIVE);
+  EXPECT_STREQ(hud.hudCaption, "");
+  EXPECT_EQ(game.timeUpPulse, 0);
 }
 
 TEST_F(HudTest, WeaponBannerCountsDownWheneverTheHudIsDrawn) {

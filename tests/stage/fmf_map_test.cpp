@@ -1,4 +1,6 @@
 // The map file reader against the compiler's writer, and against broken files.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,7 +124,7 @@ TEST(FmfMap, RejectsBrokenFilesAndHoldsNothing) {
 }
 
 TEST(FmfMap, LoadsFromDiskAndFailsOnAMissingFile) {
-  std::string dir = testing::TempDir() + "fmf_map_test";
+  std::string dir = testing::TempDir() + "fmf_map_test_" + std::to_string(getpid());
   std::string path = dir + "/nested/map.fmf";
   mapc::FmfImage image = Numbered(3, 3, 5, 16);
   std::string error;

@@ -1,4 +1,6 @@
 // Building the stage map from map files: conversions, layer codes, waves, gates, limits.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -303,7 +305,7 @@ TEST(BuildBackdropGrids, RawValuesAndLimits) {
 }
 
 TEST(LoadStageMapFiles, FailsOnEitherFileAndKeepsTheBackdropOfAGoodMapbg) {
-  std::string dir = testing::TempDir() + "stage_map_files";
+  std::string dir = testing::TempDir() + "stage_map_files_" + std::to_string(getpid());
   std::string error;
   mapc::FmfImage backdrop;
   backdrop.Reset(4, 3, 2, 9);

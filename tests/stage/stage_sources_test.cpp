@@ -2,6 +2,8 @@
 // difficulty loads and has what its stage's machinery and bosses need.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -19,7 +21,8 @@ constexpr int FIRST_AREA_STAGES = 12;
 class StageSources : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = testing::TempDir() + "stage_sources";
+    // Each test process compiles into its own folder: test runs happen side by side.
+    dir_ = testing::TempDir() + "stage_sources_" + std::to_string(getpid());
     std::filesystem::remove_all(dir_);
     mapc::TileLayouts layouts;
     std::string error;

@@ -37,9 +37,6 @@ TEST(StageMusic, TrackAndRestartOfEveryStage) {
     EXPECT_EQ(music.track, expected[stage][0]) << "stage " << stage;
     EXPECT_EQ(music.musicRestart, expected[stage][1]) << "stage " << stage;
   }
-  EXPECT_STREQ(MUSIC_TRACK_PATHS[1], "data/music/bgm1A.ogg");
-  EXPECT_STREQ(MUSIC_TRACK_PATHS[10], "data/music/speed.ogg");
-  EXPECT_STREQ(MUSIC_TRACK_PATHS[13], "data/music/intro_lastboss.ogg");
 }
 
 TEST(StageBackdropSet, DisplayParametersOfEveryStage) {

@@ -122,7 +122,11 @@ void Rocket(cairo_t* cr, int level, const Finish& f) {
                {3, 4.5}, {0, 6}});
   Plate(cr, f.body, 1.0);
   cairo_new_path(cr);
-  cairo_arc(cr, 1.2, -1, 4.2, 0, 2 * M_PI);  // bore
+  cairo_save(cr);
+  cairo_translate(cr, 1.8, -1);
+  cairo_scale(cr, 0.45, 1);
+  cairo_arc(cr, 0, 0, 4.6, 0, 2 * M_PI);  // the bore, seen at an angle
+  cairo_restore(cr);
   SetColor(cr, Hex(0x0C0E10));
   cairo_fill(cr);
   Fill(cr, 8, -6.5, 10, 4.5, f.dark);

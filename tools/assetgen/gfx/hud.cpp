@@ -166,18 +166,16 @@ void DrawItemIcons(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
   ForEachFrame(cr, e.cut, [&](cairo_t* g, int code) {
     int weapon = code % WEAPON_COUNT, level = code / WEAPON_COUNT;
-    BlurredLayer(g, int(w), int(h), 1, [&](cairo_t* l) {
-      GunIcon(l, weapon, level, w / 2 - 6, h / 2 - 1, w - 30);
-      cairo_set_operator(l, CAIRO_OPERATOR_IN);
-      SetColor(l, Mix(LevelColor(level), pal::WHITE, 0.4));
-      cairo_paint(l);
-    });
-    BlurredLayer(g, int(w), int(h), 1, [&](cairo_t* l) {
-      GunIcon(l, weapon, level, w / 2 - 6, h / 2 - 1, w - 30);
-      cairo_set_operator(l, CAIRO_OPERATOR_IN);
-      SetColor(l, Mix(LevelColor(level), pal::WHITE, 0.4));
-      cairo_paint(l);
-    });
+    // The rim: the silhouette in the level's colour, blurred and laid down twice so the
+    // BMP keeps a solid edge one or two pixels wide.
+    for (int pass = 0; pass < 2; ++pass) {
+      BlurredLayer(g, int(w), int(h), 1, [&](cairo_t* l) {
+        GunIcon(l, weapon, level, w / 2 - 6, h / 2 - 1, w - 30);
+        cairo_set_operator(l, CAIRO_OPERATOR_IN);
+        SetColor(l, Mix(LevelColor(level), pal::WHITE, 0.4));
+        cairo_paint(l);
+      });
+    }
     GunIcon(g, weapon, level, w / 2 - 6, h / 2 - 1, w - 30);
     for (int i = 0; i <= level; ++i) {
       Polygon(g, {{w - 12, 6.0 + i * 8}, {w - 5, 9.5 + i * 8}, {w - 12, 13.0 + i * 8}});

@@ -34,6 +34,13 @@ extern const RecipeFamily MENU_FAMILY;
 extern const RecipeFamily SCENE_FAMILY;
 extern const RecipeFamily TERRAIN_FAMILY;
 extern const RecipeFamily BACKDROP_FAMILY;
+extern const RecipeFamily ENEMY_WALKER_FAMILY;
+extern const RecipeFamily ENEMY_HEAVY_FAMILY;
+extern const RecipeFamily ENEMY_FIXTURE_FAMILY;
+extern const RecipeFamily ENEMY_FLIER_FAMILY;
+extern const RecipeFamily BULLET_FAMILY;
+extern const RecipeFamily STAGE_MACHINERY_FAMILY;
+extern const RecipeFamily ENEMY_BOSS_FAMILY;
 
 // Null when no family has a recipe of that name.
 const Recipe* FindRecipe(const std::string& name);

@@ -1,0 +1,16 @@
+#include "core/stage_display.h"
+
+#include "core/angles.h"
+#include "core/world_state.h"
+
+StageDisplay stageDisplay = StageBackdropSet(1);
+
+int16_t ChooseStageDisplay(int stage) {
+  stageDisplay = StageBackdropSet(stage);
+  return stageDisplay.backdropSet;
+}
+
+void RecomputeSmokeDrift() {
+  world.DriftVX = CosA(stageDisplay.DriftAngle) * stageDisplay.DriftSpeed;
+  world.DriftVY = SinA(stageDisplay.DriftAngle) * stageDisplay.DriftSpeed;
+}

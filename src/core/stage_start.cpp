@@ -1,0 +1,57 @@
+// The shell's stage-start steps that belong to the world: emptying the pools, placing the
+// mech on its start point with the camera and pointer beside it, and the rule that holds
+// the clear countdown.
+#include "core/camera.h"
+#include "core/collision.h"
+#include "core/effects.h"
+#include "core/warning_markers.h"
+#include "core/world_state.h"
+#include "platform/platform.h"
+#include "player/play_modes.h"
+#include "player/player.h"
+#include "player/player_frame.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "shell/stage_hooks.h"
+#include "stage/stage_map.h"
+
+namespace {
+
+constexpr int START_POINTER_RIGHT = 600;
+constexpr int START_POINTER_LEFT = 40;
+constexpr int START_POINTER_Y = 200;
+
+}  // namespace
+
+void ResetStagePools() {
+  ResetEffects();
+  ResetWarningMarkers();
+  ResetPlayerShots();
+  ResetItems();
+  ResetShake();
+}
+
+void ClearPlayerMotion() {
+  player.WreckCounter = 0;
+  player.DeathX = 0;
+  player.DeathY = 0;
+}
+
+void PlaceStageStart() {
+  const StagePoint& start = stageMap.StagePoints[0];
+  if (start.x < 0) return;
+  int row = 0;
+  double groundY = GroundBelow(start.x, start.y + 16 - player.BottomExtent, player.HalfWidth,
+                               player.BottomExtent, &row, false);
+  PlacePlayerAtStart(start.x, groundY);
+  bool right = player.Facing >= 2;
+  MouseX = right ? START_POINTER_RIGHT : START_POINTER_LEFT;
+  MouseY = START_POINTER_Y;
+  platform::SetMousePosition(MouseX, MouseY);
+  PlaceCameraAtStart(MouseX, MouseY, player.X, player.Y);
+  game.stageFrames = 0;
+}
+
+bool ClearCountdownHeld() {
+  return world.ExitOpenedByBoss && world.CountedShells > 0 && ControlMode != CONTROL_FROZEN;
+}

@@ -1,0 +1,135 @@
+// One played frame of the world.
+#include "core/world_update.h"
+
+#include "core/angles.h"
+#include "core/camera.h"
+#include "core/effects.h"
+#include "core/hazard_overlay.h"
+#include "core/map_layers.h"
+#include "core/stage_events.h"
+#include "core/warning_markers.h"
+#include "core/stage_display.h"
+#include "core/world_state.h"
+#include "player/play_modes.h"
+#include "player/player.h"
+#include "player/player_frame.h"
+#include "player/shot_draw.h"
+#include "presentation/hud.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr int SHOTS_SPLIT = 96;
+constexpr int SHOTS_LAST = 192;
+
+void (*passObserver)(WorldPass) = nullptr;
+
+void RunStageClock() {
+  if (game.clearCounter != 0 || ControlMode != CONTROL_NORMAL) return;
+  if (game.stageTimer > 0) --game.stageTimer;
+  if (game.stageTimer == 0) TimeOutDrain();
+}
+
+void RunPass(WorldPass pass) {
+  if (passObserver) passObserver(pass);
+  switch (pass) {
+    case PASS_MAPB: DrawMapbLayer(); break;
+    case PASS_SMOKE: DrawSmokeLayer(); break;
+    case PASS_MAPB2: DrawMapb2Layer(); break;
+    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); break;
+    case PASS_CHIKEI_FRONT: DrawChikeiFront(); break;
+    case PASS_ITEMS: UpdateItems(); break;
+    case PASS_ITEMS_FRONT: DrawItemsFront(); break;
+    case PASS_EFFECTS_BACK: UpdateEffects(EFFECT_BAND_BACK); break;
+    case PASS_EFFECTS_MIDDLE: UpdateEffects(EFFECT_BAND_MIDDLE); break;
+    case PASS_EFFECTS_FRONT: UpdateEffects(EFFECT_BAND_FRONT); break;
+    case PASS_EFFECT_DRIFT:
+      world.EffectDriftX = CosA(world.EffectDriftAngle) * world.EffectDriftSpeed;
+      world.EffectDriftY = SinA(world.EffectDriftAngle) * world.EffectDriftSpeed;
+      break;
+    case PASS_PLAYER: DrawPlayer(); break;
+    case PASS_BULLET_CLEAR_TIMER:
+      if (world.BulletClearTimer > 0) --world.BulletClearTimer;
+      break;
+    case PASS_SHOTS_LOW: UpdatePlayerShots(0, SHOTS_SPLIT); break;
+    case PASS_SHOTS_HIGH: UpdatePlayerShots(SHOTS_SPLIT + 1, SHOTS_LAST); break;
+    case PASS_STAGE_CLOCK: RunStageClock(); break;
+    case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
+    case PASS_WARNING_MARKERS: UpdateWarningMarkers(); break;
+    // The enemy bands, the missiles and the enemy bullets run here once their pools are in
+    // the game.
+    case PASS_CLASS0_NORMAL:
+    case PASS_CLASS0_FLAGGED:
+    case PASS_CLASS1:
+    case PASS_CLASS2:
+    case PASS_CLASS3_NORMAL:
+    case PASS_CLASS3_FLAGGED:
+    case PASS_MISSILES_LOW:
+    case PASS_MISSILES_HIGH:
+    case PASS_BULLETS_LOW:
+    case PASS_BULLETS_HIGH:
+    case PASS_COUNT:
+      break;
+    case PASS_WEAPON_LABEL: DrawWeaponLabel(); break;
+  }
+}
+
+// The drawing side of a pass, moving nothing.
+void DrawPassFrozen(WorldPass pass) {
+  switch (pass) {
+    case PASS_MAPB: DrawMapbLayer(); break;
+    case PASS_SMOKE: DrawSmokeLayer(); break;
+    case PASS_MAPB2: DrawMapb2Layer(); break;
+    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); break;
+    case PASS_CHIKEI_FRONT: DrawChikeiFront(); break;
+    case PASS_ITEMS_FRONT: DrawItemsFront(); break;
+    case PASS_EFFECTS_BACK:
+    case PASS_EFFECTS_MIDDLE:
+    case PASS_EFFECTS_FRONT: {
+      int band = pass == PASS_EFFECTS_BACK ? EFFECT_BAND_BACK
+                 : pass == PASS_EFFECTS_MIDDLE ? EFFECT_BAND_MIDDLE : EFFECT_BAND_FRONT;
+      for (int slot = EFFECT_BAND_FIRST[band]; slot < EFFECT_BAND_END[band]; ++slot) DrawEffect(slot);
+      break;
+    }
+    case PASS_PLAYER: DrawPlayer(); break;
+    case PASS_SHOTS_LOW:
+      for (int slot = 0; slot <= SHOTS_SPLIT; ++slot) DrawPlayerShot(slot);
+      break;
+    case PASS_SHOTS_HIGH:
+      for (int slot = SHOTS_SPLIT + 1; slot <= SHOTS_LAST; ++slot) DrawPlayerShot(slot);
+      break;
+    case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
+    case PASS_WARNING_MARKERS: DrawWarningMarkers(); break;
+    case PASS_WEAPON_LABEL: DrawWeaponLabel(); break;
+    default: break;
+  }
+}
+
+WorldPass currentOrder[PASS_COUNT];
+
+int CurrentOrder() {
+  return BuildPassOrder(stageDisplay.BackdropMode, stageDisplay.StageEffectMode,
+                        stageDisplay.StageEffectFlag != 0, currentOrder);
+}
+
+}  // namespace
+
+void DrawFrozenWorld() {
+  if (game.clearCounter > 160) return;
+  int count = CurrentOrder();
+  for (int i = 0; i < count; ++i) DrawPassFrozen(currentOrder[i]);
+}
+
+void SetWorldPassObserver(void (*observer)(WorldPass)) { passObserver = observer; }
+
+void WorldUpdate() {
+  PlayerFrameStart();
+  int count = CurrentOrder();
+  for (int i = 0; i < count; ++i) RunPass(currentOrder[i]);
+  PlayerFrameControl();
+  if (game.hp > 0) {
+    UpdateCamera(MouseX, MouseY, player.X, player.Y, playerFrame.prevX, playerFrame.prevY);
+  }
+  StageEvents();
+}
