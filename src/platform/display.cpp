@@ -103,9 +103,17 @@ bool OpenDisplay(bool windowMode, bool highResolution) {
   d.windowMode = windowMode;
   d.windowClosed = false;
   Uint32 flags = SDL_WINDOW_SHOWN;
-  if (!windowMode && !Headless()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  d.window = SDL_CreateWindow("GRAVEL_TITAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width,
-                              d.height, flags);
+  int windowW = d.width, windowH = d.height;
+  SDL_DisplayMode desktop;
+  if (!windowMode && !Headless() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Full screen keeps the desktop's mode; the window is made at the desktop's size at once,
+    // so it is right even where no window manager resizes it.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowW = desktop.w;
+    windowH = desktop.h;
+  }
+  d.window = SDL_CreateWindow("GRAVEL_TITAN", windowMode ? SDL_WINDOWPOS_CENTERED : 0,
+                              windowMode ? SDL_WINDOWPOS_CENTERED : 0, windowW, windowH, flags);
   if (d.window == nullptr) {
     std::fprintf(stderr, "GRAVEL_TITAN: cannot open the window: %s\n", SDL_GetError());
     return false;
