@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/angles.h"
-#include "frontend/menu_pictures.h"
 #include "platform/platform.h"
 #include "presentation/asset_catalog.h"
 #include "presentation/bitmap_text.h"
@@ -44,14 +43,7 @@ void DrawRow(const SlotRow& row, int listRow, int y, bool saveMode, bool highlig
   if (row.score >= 0) DrawSmallNumber(521, y + 112, row.score, 8, variant);
 }
 
-}  // namespace
-
-int SlotRowCount(bool saveMode) { return saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS; }
-
-int SlotOfRow(bool saveMode, int row) { return saveMode ? row + 1 : row; }
-
-int LastTopRow(bool saveMode) { return SlotRowCount(saveMode) - VISIBLE_SLOT_ROWS; }
-
+// The row of one slot as the list shows it.
 SlotRow MakeSlotRow(SlotStatus status, const SlotHeader& header) {
   SlotRow row;
   row.status = status;
@@ -63,13 +55,20 @@ SlotRow MakeSlotRow(SlotStatus status, const SlotHeader& header) {
   if (status != SlotStatus::Valid) return row;
   std::snprintf(row.date, sizeof row.date, "%04d/%02d/%02d %02d:%02d", header.year, header.month,
                 header.day, header.hour, header.minute);
-  row.difficulty = header.difficulty;
   std::snprintf(row.stage, sizeof row.stage, "%6s %d-%02d", DIFFICULTY_LABELS[header.difficulty],
                 AreaNumber(header.stage), StageNumberInArea(header.stage));
   row.hp = header.hp;
   row.score = header.score;
   return row;
 }
+
+}  // namespace
+
+int SlotRowCount(bool saveMode) { return saveMode ? SAVE_LIST_ROWS : LOAD_LIST_ROWS; }
+
+int SlotOfRow(bool saveMode, int row) { return saveMode ? row + 1 : row; }
+
+int LastTopRow(bool saveMode) { return SlotRowCount(saveMode) - VISIBLE_SLOT_ROWS; }
 
 void ListSlots(bool saveMode) {
   for (int r = 0; r < SlotRowCount(saveMode); ++r) {

@@ -16,7 +16,6 @@ struct SlotRow {
   SlotStatus status = SlotStatus::Empty;
   char date[24] = {};
   char stage[24] = {};
-  int16_t difficulty = 4;  // 4 = the empty label
   int16_t hp = 0;
   int32_t score = -1;      // -1 = nothing to show
 };
@@ -36,7 +35,5 @@ int LastTopRow(bool saveMode);
 
 // Reads the header of every slot of the list into slotList.
 void ListSlots(bool saveMode);
-// The row of one slot as the list shows it.
-SlotRow MakeSlotRow(SlotStatus status, const SlotHeader& header);
 
 void DrawSlotList(int top, int highlightedRow, bool saveMode, bool cancelHighlighted);

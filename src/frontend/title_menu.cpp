@@ -109,6 +109,13 @@ void DrawTitleBackground(TitleMenuState* s) {
   }
 }
 
+// The row background and text of a main or difficulty page row.
+void DrawTitleRow(int x0, int y, const char* text, bool selected) {
+  platform::DrawImage(x0 - 54, y - 3, Picture(titlePictures, selected ? PIC_MENU_ROW_SELECTED : PIC_MENU_ROW),
+                      true);
+  DrawText(x0, y, text, selected ? 1 : 0);
+}
+
 void RunMainPage(TitleMenuState* s) {
   s->cursor = MenuCursor(s->cursor, MAIN_ROW_COUNT, TITLE_ROW_Y0, TITLE_ROW_STEP, true, -1);
   if (MenuConfirmPressed()) {
@@ -198,12 +205,6 @@ void ChangePage(TitleMenuState* s, int32_t page) {
   s->cursor = 0;
   s->pageChanged = true;
   PlaySoundEffect(SE_MENU_CONFIRM);
-}
-
-void DrawTitleRow(int x0, int y, const char* text, bool selected) {
-  platform::DrawImage(x0 - 54, y - 3, Picture(titlePictures, selected ? PIC_MENU_ROW_SELECTED : PIC_MENU_ROW),
-                      true);
-  DrawText(x0, y, text, selected ? 1 : 0);
 }
 
 void BeginTitleMenu() {

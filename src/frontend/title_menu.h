@@ -53,5 +53,3 @@ void EndTitleMenu();
 
 // Moves to a page with its cursor on the first row, with the confirm sound.
 void ChangePage(TitleMenuState* s, int32_t page);
-// The row background and text of a main or difficulty page row.
-void DrawTitleRow(int x0, int y, const char* text, bool selected);
