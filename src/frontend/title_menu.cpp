@@ -82,7 +82,8 @@ void DrawGlitchLogo(const TitleMenuState& s) {
 
 // The backdrop, the overlay and the logo with its intro.
 void DrawTitleBackground(TitleMenuState* s) {
-  if (s->introTimer <= INTRO_ZOOM_END) platform::DrawImage(0, 0, Picture(titlePictures, PIC_TITLE_BACK), true);
+  // The backdrop is opaque: a plain copy, far cheaper than a keyed one on the CPU.
+  if (s->introTimer <= INTRO_ZOOM_END) platform::DrawImage(0, 0, Picture(titlePictures, PIC_TITLE_BACK), false);
   if (s->introTimer < INTRO_ZOOM_END) {
     if (s->glitch == GLITCH_FULL) PlaySoundEffect(SE_GLITCH);
     s->glitch = ApproachShort(s->glitch, 2, 0);

@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include "platform/platform_internal.h"
 
 namespace platform {
@@ -34,6 +38,11 @@ bool Headless() {
 
 bool Init() {
   if (sdlStarted) return true;
+#if defined(__linux__)
+  // The frame wait sleeps to within a fraction of a millisecond of its deadline; the
+  // kernel's default timer slack would make most wake-ups late by that much.
+  prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "GRAVEL_TITAN: cannot start the video system: %s\n", SDL_GetError());

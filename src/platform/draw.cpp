@@ -154,6 +154,20 @@ void DrawImageRotatedPivot(double x, double y, double pivotX, double pivotY, dou
   if (!Drawing() || !internal::ResolveImage(handle, &image)) return;
   if (!Finite(x) || !Finite(y) || !Finite(angle) || !Finite(scaleX) || !Finite(scaleY)) return;
   if (scaleX <= 0 || scaleY <= 0) return;
+  // An upright picture is a plain copy: the renderer's turning path costs far more on the
+  // CPU even for a turn of nothing.
+  if (angle == 0 && !mirror) {
+    PrepareTexture(image.texture, transparent);
+    if (scaleX == 1 && scaleY == 1) {
+      SDL_Rect dst = {int(std::floor(x - pivotX)), int(std::floor(y - pivotY)), image.rect.w, image.rect.h};
+      SDL_RenderCopy(Display().renderer, image.texture, &image.rect, &dst);
+    } else {
+      SDL_FRect dst = {float(x - pivotX * scaleX), float(y - pivotY * scaleY), float(image.rect.w * scaleX),
+                       float(image.rect.h * scaleY)};
+      SDL_RenderCopyF(Display().renderer, image.texture, &image.rect, &dst);
+    }
+    return;
+  }
   // A mirrored picture keeps its pivot on the mirrored spot of the image.
   if (mirror) pivotX = image.rect.w - pivotX;
   SDL_FPoint centre = {float(pivotX * scaleX), float(pivotY * scaleY)};

@@ -1,7 +1,7 @@
 // Runs the game unchanged and watches its presents.
 //   gravel_probe first-frame        time from start to the first presented frame
-//   gravel_probe frames N           frame intervals and CPU use over N frames (after a
-//                                   one-second settle), then quits
+//   gravel_probe frames N [S]       frame intervals and CPU use over N frames after S
+//                                   frames of settling (default 60), then quits
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
   const Clock::time_point start = Clock::now();
   const bool firstFrame = argc >= 2 && std::strcmp(argv[1], "first-frame") == 0;
   const int frames = argc >= 3 && std::strcmp(argv[1], "frames") == 0 ? std::atoi(argv[2]) : 0;
+  const size_t settleFrames = argc >= 4 ? size_t(std::max(2, std::atoi(argv[3]))) : 60;
   if (!firstFrame && frames <= 0) {
-    std::fprintf(stderr, "usage: gravel_probe first-frame | frames N\n");
+    std::fprintf(stderr, "usage: gravel_probe first-frame | frames N [settle-frames]\n");
     return 2;
   }
 
-  constexpr int SETTLE_FRAMES = 60;
   std::vector<double> stamps;
   double cpuAtSettle = 0;
   platform::SetPresentObserver([&]() {
@@ -54,14 +54,14 @@ int main(int argc, char** argv) {
       return;
     }
     stamps.push_back(now);
-    if (stamps.size() == SETTLE_FRAMES) cpuAtSettle = CpuSeconds();
-    if (stamps.size() == size_t(SETTLE_FRAMES + frames)) platform::RequestQuit();
+    if (stamps.size() == settleFrames) cpuAtSettle = CpuSeconds();
+    if (stamps.size() == settleFrames + size_t(frames)) platform::RequestQuit();
   });
   int result = RunGame();
-  if (frames > 0 && stamps.size() > SETTLE_FRAMES + 1) {
+  if (frames > 0 && stamps.size() > settleFrames + 1) {
     std::vector<double> intervals;
-    for (size_t i = SETTLE_FRAMES; i < stamps.size(); ++i) intervals.push_back(stamps[i] - stamps[i - 1]);
-    double wall = (stamps.back() - stamps[SETTLE_FRAMES - 1]) / 1000.0;
+    for (size_t i = settleFrames; i < stamps.size(); ++i) intervals.push_back(stamps[i] - stamps[i - 1]);
+    double wall = (stamps.back() - stamps[settleFrames - 1]) / 1000.0;
     double cpu = CpuSeconds() - cpuAtSettle;
     std::printf("frames %zu  interval median %.3f ms  p99 %.3f ms  min %.3f  max %.3f  cpu %.1f%% of one core\n",
                 intervals.size(), Percentile(intervals, 0.5), Percentile(intervals, 0.99),
