@@ -84,6 +84,12 @@ struct GameState {
 
 extern GameState game;
 
+// The live values a retry of the current stage starts again from.
+inline StageSnapshot TakeStageSnapshot() {
+  return StageSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons,
+                       game.areaDestructionScore, game.areaPlayFrames};
+}
+
 // The gameplay pseudo-random generator: every run from the title draws the same sequence.
 void SeedRandom15(uint32_t seed);
 int Random15();

@@ -155,13 +155,7 @@ void ApplySlotFields(const int64_t fields[SLOT_FIELD_COUNT]) {
   game.areaDestructionScore = int32_t(Field(fields, F_DESTRUCTION));
   game.areaPlayFrames = int32_t(Field(fields, F_AREA_PLAY));
 
-  StageSnapshot& snap = game.stageSnapshot;
-  snap.score = game.score;
-  snap.totalPlayFrames = game.totalPlayFrames;
-  snap.areaDestructionScore = game.areaDestructionScore;
-  snap.areaPlayFrames = game.areaPlayFrames;
-  snap.hp = game.hp;
-  snap.weapons = game.weapons;
+  game.stageSnapshot = TakeStageSnapshot();
 }
 
 bool ReadSlot(int slot) {

@@ -100,13 +100,7 @@ void ApplyStageStartSnapshots() {
     game.areaDestructionScore = snap.areaDestructionScore;
     game.areaPlayFrames = snap.areaPlayFrames;
   }
-  StageSnapshot& snap = game.stageSnapshot;
-  snap.score = game.score;
-  snap.totalPlayFrames = game.totalPlayFrames;
-  snap.hp = game.hp;
-  snap.weapons = game.weapons;
-  snap.areaDestructionScore = game.areaDestructionScore;
-  snap.areaPlayFrames = game.areaPlayFrames;
+  game.stageSnapshot = TakeStageSnapshot();
   if (IsAreaFirstStage(game.Stage)) {
     game.areaSnapshot.score = game.score;
     game.areaSnapshot.totalPlayFrames = game.totalPlayFrames;
@@ -132,6 +126,6 @@ void NewGameReset() {
   game.hp = 200;
   game.weapons = NewGameWeapons();
   ResetWeaponTables();
-  game.stageSnapshot = StageSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons, 0, 0};
+  game.stageSnapshot = TakeStageSnapshot();
   game.areaSnapshot = AreaSnapshot{game.score, game.totalPlayFrames, game.hp, game.weapons};
 }
