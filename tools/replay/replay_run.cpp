@@ -1,0 +1,166 @@
+#include "replay_run.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/platform.h"
+#include "player/arsenal.h"
+#include "shell/game_state.h"
+#include "shell/run_game.h"
+#include "shell/settings.h"
+#include "state_digest.h"
+
+namespace fs = std::filesystem;
+
+namespace replay {
+namespace {
+
+// A game directory of its own for one run, so a run never touches the game's Option/.
+struct Scratch {
+  fs::path path;
+  explicit Scratch(const fs::path& gameDir) {
+    path = fs::temp_directory_path() / ("gravel_replay_" + std::to_string(getpid()));
+    std::error_code error;
+    fs::remove_all(path, error);
+    fs::create_directories(path / "Option");
+    fs::create_directory_symlink(fs::absolute(gameDir) / "data", path / "data");
+    fs::create_directory_symlink(fs::absolute(gameDir) / "data_noenc", path / "data_noenc");
+  }
+  ~Scratch() {
+    std::error_code error;
+    fs::remove_all(path, error);
+  }
+};
+
+const char* const KEY_SETTING_FILES[KEY_BINDING_COUNT] = {
+    "confKey0",  "confKey1",  "confKey2",  "confKey3",  "confKey4",  "confKey5",
+    "confKey6",  "confKey7",  "confKey8",  "confKey9",  "confKey10", "confKey11",
+    "confKey12", "confKey13", "confKey14", "confKey15", "confKey16", "confKey17"};
+const char* const PAD_SETTING_FILES[PAD_BINDING_COUNT] = {"confPad0", "confPad1", "confPad2", "confPad3",
+                                                          "confPad4", "confPad5", "confPad6"};
+
+// The settings as the game holds them, by file name.
+std::vector<std::pair<std::string, int64_t>> CurrentSettings() {
+  std::vector<std::pair<std::string, int64_t>> values;
+  values.emplace_back("volumese", settings.seVolume);
+  values.emplace_back("volumemusic", settings.musicVolume);
+  values.emplace_back("screen", ScreenCode(settings) | 1);  // recordings are made in a window
+  values.emplace_back("mouse", settings.mouseSensitivity);
+  for (int i = 0; i < KEY_BINDING_COUNT; ++i) values.emplace_back(KEY_SETTING_FILES[i], settings.keyBinding[i]);
+  for (int i = 0; i < PAD_BINDING_COUNT; ++i) values.emplace_back(PAD_SETTING_FILES[i], settings.padBinding[i]);
+  return values;
+}
+
+void WriteSettings(const fs::path& dir, const std::vector<std::pair<std::string, int64_t>>& values) {
+  for (const auto& [name, value] : values) {
+    std::ofstream out(dir / "Option" / (name + ".dat"), std::ios::binary | std::ios::trunc);
+    out << value << "\r\n";
+  }
+}
+
+// The start values of the recording being played, applied at every stage start.
+const Recording* startValues = nullptr;
+
+void ApplyStartValues() {
+  if (startValues->difficulty >= 0) game.Difficulty = int16_t(startValues->difficulty);
+  for (const Loadout& give : startValues->loadout) GiveWeapon(give.weapon, give.level - 1);
+}
+
+// The game-wide state as a fresh process has it, so that a second run in the same process
+// starts from where the first one did.
+void StartLikeNewProcess() {
+  game = GameState{};
+}
+
+// Leaves nothing of a run behind in the process: the next run starts as the first did.
+void ClearHooks() {
+  platform::SetInputProvider(nullptr);
+  platform::SetInputObserver(nullptr);
+  platform::SetPresentObserver(nullptr);
+  platform::UseVirtualClock(false);
+  platform::SetDrawingEnabled(true);
+  stageStartLoadout = nullptr;
+  startValues = nullptr;
+}
+
+}  // namespace
+
+RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected) {
+  RunResult result;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  Scratch scratch(gameDir);
+  WriteSettings(scratch.path, recording.settings);
+  platform::OverrideGameDirectory(scratch.path.string());
+  platform::FixRandomSeed(recording.randomSeed);
+  platform::UseVirtualClock(true);
+  platform::SetDrawingEnabled(false);
+  StartLikeNewProcess();
+  startValues = &recording;
+  if (recording.difficulty >= 0 || !recording.loadout.empty()) stageStartLoadout = ApplyStartValues;
+
+  size_t next = 0;
+  platform::SetInputProvider([&](platform::InputFrame* frame) {
+    if (next < recording.frames.size()) {
+      *frame = recording.frames[next++];
+      return;
+    }
+    *frame = platform::InputFrame{};
+    platform::RequestQuit();
+  });
+
+  DivergenceCheck check;
+  check.expected = expected;
+  std::vector<DigestEntry> entries;
+  std::vector<uint32_t> lastHashes;
+  platform::SetPresentObserver([&]() {
+    if (result.diverged) return;
+    DigestGameState(&entries);
+    AppendDigestFrame(entries, &result.log, &lastHashes);
+    if (expected != nullptr && check.NextFrame(entries, &result.divergence)) {
+      result.diverged = true;
+      result.slotFields = DescribeEntry(result.divergence.entry);
+      platform::RequestQuit();
+    }
+  });
+  result.exitCode = RunGame();
+  ClearHooks();
+  if (expected != nullptr && !result.diverged && result.log.frames.size() < expected->frames.size()) {
+    result.diverged = true;
+    result.divergence = Divergence{result.log.frames.size(), "(the run ended before the recorded frames did)", 0, 0};
+  }
+  return result;
+}
+
+int RecordSession(const std::string& gameDir, Recording* recording) {
+  fs::current_path(gameDir);
+  LoadSettings();
+  recording->settings = CurrentSettings();
+  recording->randomSeed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  Scratch scratch(gameDir);
+  WriteSettings(scratch.path, recording->settings);
+  platform::OverrideGameDirectory(scratch.path.string());
+  platform::FixRandomSeed(recording->randomSeed);
+  platform::SetInputObserver([&](const platform::InputFrame& frame) { recording->frames.push_back(frame); });
+  int result = RunGame();
+  ClearHooks();
+  return result;
+}
+
+std::string DivergenceReport(const RunResult& result) {
+  const Divergence& d = result.divergence;
+  char line[512];
+  std::snprintf(line, sizeof line, "DIVERGED at frame %zu in %s: expected %08x, got %08x", d.frame, d.entry.c_str(),
+                d.expected, d.actual);
+  std::string report = line;
+  if (!result.slotFields.empty()) report += "\n  the slot now holds: " + result.slotFields;
+  return report;
+}
+
+}  // namespace replay
