@@ -5,14 +5,29 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/platform.h"
+#include "core/camera.h"
+#include "core/effects.h"
+#include "core/solids.h"
+#include "core/stage_display.h"
+#include "core/warning_markers.h"
+#include "core/world_state.h"
 #include "player/arsenal.h"
+#include "player/items.h"
+#include "player/player_shot.h"
+#include "player/play_modes.h"
+#include "player/player.h"
+#include "player/weapons.h"
+#include "presentation/hud_state.h"
+#include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/run_game.h"
 #include "shell/settings.h"
+#include "stage/stage_map.h"
 #include "state_digest.h"
 
 namespace fs = std::filesystem;
@@ -75,10 +90,29 @@ void ApplyStartValues() {
 // starts from where the first one did.
 void StartLikeNewProcess() {
   game = GameState{};
+  SeedRandom15(1);
+  player = Player{};
+  playerFrame = PlayerFrameWork{};
+  weaponState = WeaponState{};
+  camera = Camera{};
+  shake = Shake{};
+  world = WorldState{};
+  hud = HudState{};
+  ControlMode = CONTROL_NORMAL;
+  FlightMode = false;
+  resumeMouseX = 0;
+  resumeMouseY = 0;
+  stageDisplay = StageBackdropSet(1);
+  PlatformTable = PlatformTableState{};
+  for (PlayerShot& shot : playerShots) shot = PlayerShot{};
+  for (Item& item : items) item = Item{};
+  for (Effect& effect : Effects) effect = Effect{};
+  for (WarningMarker& marker : WarningMarkers) marker = WarningMarker{};
+  std::memset(static_cast<void*>(&stageMap), 0, sizeof stageMap);
 }
 
 // Leaves nothing of a run behind in the process: the next run starts as the first did.
-void ClearHooks() {
+void ClearHooks(const fs::path& workingDirectory) {
   platform::SetInputProvider(nullptr);
   platform::SetInputObserver(nullptr);
   platform::SetPresentObserver(nullptr);
@@ -86,12 +120,16 @@ void ClearHooks() {
   platform::SetDrawingEnabled(true);
   stageStartLoadout = nullptr;
   startValues = nullptr;
+  platform::OverrideGameDirectory("");
+  std::error_code error;
+  fs::current_path(workingDirectory, error);
 }
 
 }  // namespace
 
 RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected) {
   RunResult result;
+  const fs::path workingDirectory = fs::current_path();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -99,6 +137,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
   WriteSettings(scratch.path, recording.settings);
   platform::OverrideGameDirectory(scratch.path.string());
   platform::FixRandomSeed(recording.randomSeed);
+  platform::SeedRandom(recording.randomSeed);  // also when the platform is already up
   platform::UseVirtualClock(true);
   platform::SetDrawingEnabled(false);
   StartLikeNewProcess();
@@ -130,7 +169,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
     }
   });
   result.exitCode = RunGame();
-  ClearHooks();
+  ClearHooks(workingDirectory);
   if (expected != nullptr && !result.diverged && result.log.frames.size() < expected->frames.size()) {
     result.diverged = true;
     result.divergence = Divergence{result.log.frames.size(), "(the run ended before the recorded frames did)", 0, 0};
@@ -139,6 +178,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
 }
 
 int RecordSession(const std::string& gameDir, Recording* recording) {
+  const fs::path workingDirectory = fs::current_path();
   fs::current_path(gameDir);
   LoadSettings();
   recording->settings = CurrentSettings();
@@ -149,7 +189,7 @@ int RecordSession(const std::string& gameDir, Recording* recording) {
   platform::FixRandomSeed(recording->randomSeed);
   platform::SetInputObserver([&](const platform::InputFrame& frame) { recording->frames.push_back(frame); });
   int result = RunGame();
-  ClearHooks();
+  ClearHooks(workingDirectory);
   return result;
 }
 

@@ -145,7 +145,7 @@ struct Compiler {
       if (Inputs(words, n, &inputs, error)) {
         for (const Input& input : inputs) SetInput(&held, input, command == "down");
       }
-    } else if (command == "hold" && n >= 3) {
+    } else if (command == "hold" && n >= 2) {
       if (!ParseCount(words[n - 1], 1, &count)) {
         *error = "hold needs a frame count";
       } else if (Inputs(words, n - 1, &inputs, error)) {
