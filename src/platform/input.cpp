@@ -181,7 +181,9 @@ void SampleDevices(InputFrame* f) {
     if (int(mapping.scancode) < count && state[mapping.scancode]) f->keys[mapping.number] = 1;
   }
   int wx = 0, wy = 0;
-  Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+  // A button released after its window was replaced (a display rebuild) never reaches the
+  // new window: the device's own state says it is up, so it is not held forever.
+  Uint32 buttons = SDL_GetMouseState(&wx, &wy) & SDL_GetGlobalMouseState(nullptr, nullptr);
   f->mouseButtons = 0;
   if (buttons & SDL_BUTTON_LMASK) f->mouseButtons |= 1;
   if (buttons & SDL_BUTTON_RMASK) f->mouseButtons |= 2;

@@ -1,6 +1,7 @@
 #include "shell/frame_loop.h"
 
 #include "core/angles.h"
+#include "frontend/menu_controls.h"
 #include "platform/platform.h"
 #include "shell/frame.h"
 #include "shell/game_state.h"

@@ -38,7 +38,3 @@ void FreeCommonGraphics();
 
 // The stage's music track (-1 none); the loops switch to the slot MusicRestart asks for.
 extern int16_t StageMusicTrack;
-
-// The shared menu cursor of every menu.
-int16_t MenuCursor(int16_t cursor, int16_t count, int16_t y0, int16_t step, bool hoverSound,
-                   int16_t hitHeight);
