@@ -14,8 +14,10 @@ constexpr const char* PLAY_SCRIPT = R"(
 give ROCKET 1
 wait 5
 press RETURN    # the logo
-wait 40
-press RETURN    # the title
+wait 130        # the title's intro
+press RETURN    # NEW GAME
+wait 10
+press RETURN    # EASY
 wait 30
 press SPACE     # the stage's scene
 wait 40

@@ -13,6 +13,10 @@
 #include "core/stage_display.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
+#include "frontend/game_over_menu.h"
+#include "frontend/slot_list.h"
+#include "frontend/slot_screens.h"
+#include "frontend/title_menu.h"
 #include "player/items.h"
 #include "player/player.h"
 #include "player/player_shot.h"
@@ -90,13 +94,18 @@ DigestedRecord Record(const char* entry, T& object, size_t stride = 1, size_t de
 
 std::vector<DigestedRecord> DigestedRecords() {
   DigestedRecord frameRecord = Record("frame.", frame);
-  // Clock readings and the frame rate count are not gameplay; the canvas handle is fixed
-  // for a display build.
+  // Left out on purpose: clock readings and the frame rate count (not gameplay), the
+  // canvas handle (fixed for a display build) and the dates of saved slots (from the clock).
   frameRecord.skipped = {{offsetof(FrameState, canvas), sizeof(int)},
                          {offsetof(FrameState, lastFrameTime), sizeof(uint32_t)},
                          {offsetof(FrameState, framesThisSecond), sizeof(int32_t)},
                          {offsetof(FrameState, lastFpsTime), sizeof(uint32_t)},
                          {offsetof(FrameState, fps), sizeof(int32_t)}};
+  DigestedRecord slotRows = Record("slotList.", slotList);
+  for (size_t row = 0; row < LOAD_LIST_ROWS; ++row) {
+    slotRows.skipped.push_back({offsetof(SlotList, rows) + row * sizeof(SlotRow) + offsetof(SlotRow, date),
+                                sizeof(SlotRow::date)});
+  }
   return {
       Record("game.", game),
       Record("player.", player),
@@ -115,6 +124,10 @@ std::vector<DigestedRecord> DigestedRecords() {
       Record("WarningMarkers[5]", WarningMarkers[5]),
       Record("PlatformTable.", PlatformTable),
       // The grids are sampled; the points, zones and bounds after them are read whole.
+      Record("titleMenu.", titleMenu),
+      Record("slotScreen.", slotScreen),
+      slotRows,
+      Record("gameOverScreen.", gameOverScreen),
       Record("stageMap.", stageMap, 97, offsetof(StageMap, StagePoints)),
   };
 }

@@ -11,6 +11,7 @@ void DigestShell(DigestBuilder& d);
 void DigestPlayer(DigestBuilder& d);
 void DigestWorld(DigestBuilder& d);
 void DigestStageMap(DigestBuilder& d);
+void DigestFrontend(DigestBuilder& d);
 
 // The fields of one slot of a pool the subsystem owns; false when the pool is not its own
 // or the slot is outside it.

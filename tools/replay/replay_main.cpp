@@ -6,12 +6,15 @@
 //   gravel_replay compile <file.script> <file.replay>  a replay script into a recording
 //   gravel_replay play <file.replay> [digests-out]     play back; print one hash per frame
 //   gravel_replay verify <file.replay> <file.digests>  play back and compare with a digest log
+//   gravel_replay pictures <file.replay> <dir> <N>     play back drawing; the picture of every
+//                                                      N-th frame into dir (for writing scripts)
 //   gravel_replay golden <file.script>                 check a golden replay: the script, its
 //                                                      recording and its digest log beside it
 //                                                      agree (GT_UPDATE_GOLDEN=1 rewrites them)
 //
 // A run never touches the game's own Option/: it works in a scratch directory whose data/
 // and data_noenc/ point at the game's.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "shell/frame.h"
 #include "replay_file.h"
 #include "replay_run.h"
 #include "replay_script.h"
@@ -139,6 +143,7 @@ int main(int argc, char** argv) {
                  "       gravel_replay compile <file.script> <file.replay>\n"
                  "       gravel_replay play <file.replay> [digests-out]\n"
                  "       gravel_replay verify <file.replay> <file.digests>\n"
+                 "       gravel_replay pictures <file.replay> <dir> <every-nth-frame>\n"
                  "       gravel_replay golden <file.script>   (GT_UPDATE_GOLDEN=1 rewrites)\n");
     return 2;
   }
@@ -176,6 +181,21 @@ int main(int argc, char** argv) {
       std::printf("%zu %08x\n", f, total.Digest());
     }
     if (argc >= 4 && !WriteText(fs::absolute(argv[3]), replay::WriteDigestLog(result.log))) return 2;
+    return result.exitCode;
+  }
+  if (mode == "pictures" && argc >= 5) {
+    const fs::path dir = fs::absolute(argv[3]);
+    const long every = std::max(1L, std::atol(argv[4]));
+    fs::create_directories(dir);
+    // At 1024x768 the game draws into its 640x480 canvas, which still holds the picture
+    // when the frame has been shown.
+    recording.settings.emplace_back("screen", 11);
+    replay::RunResult result = replay::PlayRecording(gameDir, recording, nullptr, [&](size_t frame) {
+      if (frame % size_t(every) != 0) return;
+      char name[32];
+      std::snprintf(name, sizeof name, "frame%05zu.bmp", frame);
+      platform::SaveTargetBmp(::frame.canvas, (dir / name).c_str());
+    });
     return result.exitCode;
   }
   if (mode == "verify" && argc >= 4) {

@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/game_over_menu.h"
+#include "frontend/slot_list.h"
+#include "frontend/slot_screens.h"
+#include "frontend/title_menu.h"
 #include "platform/platform.h"
 #include "core/camera.h"
 #include "core/effects.h"
@@ -109,6 +113,10 @@ void StartLikeNewProcess() {
   for (Effect& effect : Effects) effect = Effect{};
   for (WarningMarker& marker : WarningMarkers) marker = WarningMarker{};
   std::memset(static_cast<void*>(&stageMap), 0, sizeof stageMap);
+  titleMenu = TitleMenuState{};
+  slotScreen = SlotScreen{};
+  slotList = SlotList{};
+  gameOverScreen = GameOverScreen{};
 }
 
 // Leaves nothing of a run behind in the process: the next run starts as the first did.
@@ -127,7 +135,8 @@ void ClearHooks(const fs::path& workingDirectory) {
 
 }  // namespace
 
-RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected) {
+RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
+                        const FrameWatcher& watcher) {
   RunResult result;
   const fs::path workingDirectory = fs::current_path();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -139,7 +148,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
   platform::FixRandomSeed(recording.randomSeed);
   platform::SeedRandom(recording.randomSeed);  // also when the platform is already up
   platform::UseVirtualClock(true);
-  platform::SetDrawingEnabled(false);
+  platform::SetDrawingEnabled(watcher != nullptr);
   StartLikeNewProcess();
   startValues = &recording;
   if (recording.difficulty >= 0 || !recording.loadout.empty()) stageStartLoadout = ApplyStartValues;
@@ -147,7 +156,19 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
   size_t next = 0;
   platform::SetInputProvider([&](platform::InputFrame* frame) {
     if (next < recording.frames.size()) {
-      *frame = recording.frames[next++];
+      // Like a real mouse, the pointer reports a new place only when it was moved: where the
+      // recording holds it still, it stays where the game last put it.
+      const platform::InputFrame& recorded = recording.frames[next];
+      const bool moved = next == 0 ? recorded.mouseX != 0 || recorded.mouseY != 0
+                                   : recorded.mouseX != recording.frames[next - 1].mouseX ||
+                                         recorded.mouseY != recording.frames[next - 1].mouseY;
+      const int32_t x = frame->mouseX, y = frame->mouseY;
+      *frame = recorded;
+      if (!moved) {
+        frame->mouseX = x;
+        frame->mouseY = y;
+      }
+      ++next;
       return;
     }
     *frame = platform::InputFrame{};
@@ -160,6 +181,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
   std::vector<uint32_t> lastHashes;
   platform::SetPresentObserver([&]() {
     if (result.diverged) return;
+    if (watcher) watcher(result.log.frames.size());
     DigestGameState(&entries);
     AppendDigestFrame(entries, &result.log, &lastHashes);
     if (expected != nullptr && check.NextFrame(entries, &result.divergence)) {

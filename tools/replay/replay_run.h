@@ -19,9 +19,14 @@ struct RunResult {
 
 // Plays the recording in a scratch game directory whose data/ and data_noenc/ point at
 // gameDir's, with the recording's settings, seed and start values. With an expected log
-// the run stops at the first frame that differs from it. When the input runs out the
-// window is closed, as it was when the session was recorded.
-RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected);
+// the run stops at the first frame that differs from it. The pointer moves only on frames
+// where the recording moves it; in between it stays where the game put it. When the input
+// runs out the window is closed, as it was when the session was recorded.
+// A watcher sees every presented frame with its picture still on the canvas; the run then
+// draws (otherwise drawing is switched off, which is faster).
+using FrameWatcher = std::function<void(size_t frame)>;
+RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
+                        const FrameWatcher& watcher = nullptr);
 
 // Records a session of the real game played in a window; the recording is complete when
 // the game ends.

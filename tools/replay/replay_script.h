@@ -14,7 +14,8 @@
 //   press RETURN          held for one frame, then one frame released
 //   click left 30         a mouse button (left, right, middle) held for 30 frames (1 if no count)
 //   wheel -1              one frame with the wheel turned (positive: away from the player)
-//   mouse 500 200         the pointer's position from now on (takes no frame)
+//   mouse 500 200         moves the pointer there (takes no frame); until the next move it
+//                         stays where the game puts it, as a real mouse would
 //   wait 60               60 frames with only what is down
 // Inputs are key names as the KEY CONFIG page shows them (A, SPACE, RETURN, LCONTROL, UP,
 // 1 ...), MOUSELEFT MOUSERIGHT MOUSEMIDDLE, the pad buttons PAD1..PAD12 and the pad

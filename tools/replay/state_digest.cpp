@@ -12,6 +12,7 @@ void DigestGameState(std::vector<DigestEntry>* entries) {
   DigestPlayer(d);
   DigestWorld(d);
   DigestStageMap(d);
+  DigestFrontend(d);
 }
 
 std::vector<DigestEntry> DigestGameState() {
