@@ -121,7 +121,7 @@ TEST_F(ReplayRun, ARunStopsAtTheFirstDivergenceAndNamesIt) {
   run = replay::PlayRecording(GT_GAME_DIR, shorter, &reference.log);
   EXPECT_TRUE(run.diverged);
   replay::Recording longer = recording;
-  longer.frames.resize(recording.frames.size() + 10);
+  longer.frames.resize(recording.frames.size() + 10, recording.frames.back());
   run = replay::PlayRecording(GT_GAME_DIR, longer, &reference.log);
   EXPECT_TRUE(run.diverged);
   EXPECT_EQ(run.divergence.frame, reference.log.frames.size());

@@ -135,51 +135,66 @@ void ClearHooks(const fs::path& workingDirectory) {
 
 }  // namespace
 
-RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
-                        const FrameWatcher& watcher) {
-  RunResult result;
+namespace {
+
+// Runs the whole game in a scratch directory with the recording's settings, seed, start
+// values and input; onPresent sees every presented frame. Returns what RunGame returned.
+int RunWithRecording(const std::string& gameDir, const Recording& recording, const std::function<void()>& onPresent) {
   const fs::path workingDirectory = fs::current_path();
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
   Scratch scratch(gameDir);
   WriteSettings(scratch.path, recording.settings);
   platform::OverrideGameDirectory(scratch.path.string());
   platform::FixRandomSeed(recording.randomSeed);
   platform::SeedRandom(recording.randomSeed);  // also when the platform is already up
-  platform::UseVirtualClock(true);
-  platform::SetDrawingEnabled(watcher != nullptr);
   StartLikeNewProcess();
   startValues = &recording;
   if (recording.difficulty >= 0 || !recording.loadout.empty()) stageStartLoadout = ApplyStartValues;
 
   size_t next = 0;
   platform::SetInputProvider([&](platform::InputFrame* frame) {
-    if (next < recording.frames.size()) {
-      // Like a real mouse, the pointer reports a new place only when it was moved: where the
-      // recording holds it still, it stays where the game last put it.
-      const platform::InputFrame& recorded = recording.frames[next];
-      const bool moved = next == 0 ? recorded.mouseX != 0 || recorded.mouseY != 0
-                                   : recorded.mouseX != recording.frames[next - 1].mouseX ||
-                                         recorded.mouseY != recording.frames[next - 1].mouseY;
-      const int32_t x = frame->mouseX, y = frame->mouseY;
-      *frame = recorded;
-      if (!moved) {
-        frame->mouseX = x;
-        frame->mouseY = y;
-      }
-      ++next;
+    const int32_t x = frame->mouseX, y = frame->mouseY;
+    if (next >= recording.frames.size()) {
+      // The recording is over: the window closes, as it did when the session was recorded.
+      *frame = platform::InputFrame{};
+      frame->mouseX = x;
+      frame->mouseY = y;
+      platform::RequestQuit();
       return;
     }
-    *frame = platform::InputFrame{};
-    platform::RequestQuit();
+    // Like a real mouse, the pointer reports a new place only when it was moved: where the
+    // recording holds it still, it stays where the game last put it.
+    const platform::InputFrame& recorded = recording.frames[next];
+    const bool moved = next == 0 ? recorded.mouseX != 0 || recorded.mouseY != 0
+                                 : recorded.mouseX != recording.frames[next - 1].mouseX ||
+                                       recorded.mouseY != recording.frames[next - 1].mouseY;
+    *frame = recorded;
+    if (!moved) {
+      frame->mouseX = x;
+      frame->mouseY = y;
+    }
+    ++next;
   });
+  platform::SetPresentObserver(onPresent);
+  const int exitCode = RunGame();
+  ClearHooks(workingDirectory);
+  return exitCode;
+}
 
+}  // namespace
+
+RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
+                        const FrameWatcher& watcher) {
+  RunResult result;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  platform::UseVirtualClock(true);
+  platform::SetDrawingEnabled(watcher != nullptr);
   DivergenceCheck check;
   check.expected = expected;
   std::vector<DigestEntry> entries;
   std::vector<uint32_t> lastHashes;
-  platform::SetPresentObserver([&]() {
+  result.exitCode = RunWithRecording(gameDir, recording, [&]() {
     if (result.diverged) return;
     if (watcher) watcher(result.log.frames.size());
     DigestGameState(&entries);
@@ -190,13 +205,16 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
       platform::RequestQuit();
     }
   });
-  result.exitCode = RunGame();
-  ClearHooks(workingDirectory);
   if (expected != nullptr && !result.diverged && result.log.frames.size() < expected->frames.size()) {
     result.diverged = true;
     result.divergence = Divergence{result.log.frames.size(), "(the run ended before the recorded frames did)", 0, 0};
   }
   return result;
+}
+
+int PlayLive(const std::string& gameDir, const Recording& recording, const FrameWatcher& watcher) {
+  size_t frames = 0;
+  return RunWithRecording(gameDir, recording, [&]() { watcher(frames++); });
 }
 
 int RecordSession(const std::string& gameDir, Recording* recording) {

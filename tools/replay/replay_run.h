@@ -28,6 +28,10 @@ using FrameWatcher = std::function<void(size_t frame)>;
 RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
                         const FrameWatcher& watcher = nullptr);
 
+// Plays the recording at the game's own pace in whatever window the environment gives (for
+// measurements): the real clock, drawing, no digests. The watcher sees every presented frame.
+int PlayLive(const std::string& gameDir, const Recording& recording, const FrameWatcher& watcher);
+
 // Records a session of the real game played in a window; the recording is complete when
 // the game ends.
 int RecordSession(const std::string& gameDir, Recording* recording);
