@@ -1,7 +1,8 @@
 // Runs the real game in a real window at its own pace and watches its presents.
 //   gravel_probe first-frame           time from start to the first presented frame
-//   gravel_probe frames N [input]      frame intervals, CPU use and peak memory over N frames
-//                                      (after a one-second settle), then quits
+//   gravel_probe frames N [input [M]]  frame intervals, CPU use and peak memory over N frames
+//                                      after the first M (default 60: a one-second settle),
+//                                      then quits
 // The input is a replay script (.script) or a recording (.replay) that drives the game;
 // without one the game sits at its title untouched. The game runs in a scratch directory
 // with its own Option/ (a 640x480 window unless the input's settings say otherwise).
@@ -30,7 +31,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr size_t SETTLE_FRAMES = 60;
+constexpr size_t DEFAULT_SETTLE_FRAMES = 60;
 
 double CpuSeconds() {
   rusage usage{};
@@ -55,7 +56,7 @@ double Percentile(std::vector<double> values, double p) {
 bool LoadInput(const char* file, size_t frames, replay::Recording* recording) {
   std::string error;
   if (file == nullptr) {
-    return replay::CompileScript("wait " + std::to_string(frames + SETTLE_FRAMES + 600) + "\n", recording, &error);
+    return replay::CompileScript("wait " + std::to_string(frames + 600) + "\n", recording, &error);
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -80,11 +81,13 @@ int main(int argc, char** argv) {
   const bool firstFrame = argc >= 2 && std::strcmp(argv[1], "first-frame") == 0;
   const long frames = argc >= 3 && std::strcmp(argv[1], "frames") == 0 ? std::atol(argv[2]) : 0;
   if (!firstFrame && frames <= 0) {
-    std::fprintf(stderr, "usage: gravel_probe first-frame | frames N [file.script | file.replay]\n");
+    std::fprintf(stderr, "usage: gravel_probe first-frame | frames N [file.script | file.replay [settle-frames]]\n");
     return 2;
   }
+  const size_t settle = argc >= 5 ? size_t(std::max(2L, std::atol(argv[4]))) : DEFAULT_SETTLE_FRAMES;
   replay::Recording recording;
-  if (!LoadInput(argc >= 4 ? argv[3] : nullptr, size_t(std::max(frames, 1L)), &recording)) return 2;
+  const char* input = argc >= 4 && argv[3][0] != '\0' ? argv[3] : nullptr;  // "" for none
+  if (!LoadInput(input, settle + size_t(std::max(frames, 1L)), &recording)) return 2;
 
   std::vector<double> stamps;
   double cpuAtSettle = 0;
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     const double now = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     stamps.push_back(now);
     if (firstFrame) {
+      if (stamps.size() > 1) return;
       std::printf("first presented frame after %.1f ms from main\n", now);
       if (const char* launched = std::getenv("GT_PROBE_LAUNCHED_NS")) {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -102,13 +106,13 @@ int main(int argc, char** argv) {
       platform::RequestQuit();
       return;
     }
-    if (stamps.size() == SETTLE_FRAMES) cpuAtSettle = CpuSeconds();
-    if (stamps.size() == SETTLE_FRAMES + size_t(frames)) platform::RequestQuit();
+    if (stamps.size() == settle) cpuAtSettle = CpuSeconds();
+    if (stamps.size() == settle + size_t(frames)) platform::RequestQuit();
   });
-  if (frames > 0 && stamps.size() > SETTLE_FRAMES + 1) {
+  if (frames > 0 && stamps.size() > settle + 1) {
     std::vector<double> intervals;
-    for (size_t i = SETTLE_FRAMES; i < stamps.size(); ++i) intervals.push_back(stamps[i] - stamps[i - 1]);
-    const double wall = (stamps.back() - stamps[SETTLE_FRAMES - 1]) / 1000.0;
+    for (size_t i = settle; i < stamps.size(); ++i) intervals.push_back(stamps[i] - stamps[i - 1]);
+    const double wall = (stamps.back() - stamps[settle - 1]) / 1000.0;
     const double cpu = CpuSeconds() - cpuAtSettle;
     std::printf("frames %zu  interval median %.3f ms  p99 %.3f ms  min %.3f  max %.3f  cpu %.1f%% of one core\n",
                 intervals.size(), Percentile(intervals, 0.5), Percentile(intervals, 0.99),
