@@ -13,8 +13,6 @@ void DigestWorld(DigestBuilder& d);
 void DigestStageMap(DigestBuilder& d);
 void DigestFrontend(DigestBuilder& d);
 
-// The fields of one slot of a pool the subsystem owns; false when the pool is not its own
-// or the slot is outside it.
 // Every slot of a pool as one entry "<name>[<slot>]".
 template <typename T, size_t N>
 void DigestPool(DigestBuilder& d, const char* name, const T (&pool)[N]) {
@@ -34,6 +32,8 @@ bool DescribeSlot(const T (&pool)[N], int slot, std::string* text) {
   return true;
 }
 
+// The fields of one slot of a pool the subsystem owns; false when the pool is not its own
+// or the slot is outside it.
 bool DescribePlayerSlot(const std::string& pool, int slot, std::string* text);
 bool DescribeWorldSlot(const std::string& pool, int slot, std::string* text);
 

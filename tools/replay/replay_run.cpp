@@ -7,24 +7,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
-#include "frontend/game_over_menu.h"
-#include "frontend/slot_list.h"
-#include "frontend/slot_screens.h"
-#include "frontend/title_menu.h"
-#include "platform/platform.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
 #include "core/stage_display.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
+#include "frontend/game_over_menu.h"
+#include "frontend/slot_list.h"
+#include "frontend/slot_screens.h"
+#include "frontend/title_menu.h"
+#include "platform/platform.h"
 #include "player/arsenal.h"
 #include "player/items.h"
-#include "player/player_shot.h"
 #include "player/play_modes.h"
 #include "player/player.h"
+#include "player/player_shot.h"
 #include "player/weapons.h"
 #include "presentation/hud_state.h"
 #include "shell/frame_loop.h"
@@ -46,9 +45,10 @@ struct Scratch {
     path = fs::temp_directory_path() / ("gravel_replay_" + std::to_string(getpid()));
     std::error_code error;
     fs::remove_all(path, error);
-    fs::create_directories(path / "Option");
-    fs::create_directory_symlink(fs::absolute(gameDir) / "data", path / "data");
-    fs::create_directory_symlink(fs::absolute(gameDir) / "data_noenc", path / "data_noenc");
+    fs::create_directories(path / "Option", error);
+    const fs::path game = fs::absolute(gameDir, error);
+    fs::create_directory_symlink(game / "data", path / "data", error);
+    fs::create_directory_symlink(game / "data_noenc", path / "data_noenc", error);
   }
   ~Scratch() {
     std::error_code error;
@@ -77,8 +77,7 @@ std::vector<std::pair<std::string, int64_t>> CurrentSettings() {
 
 void WriteSettings(const fs::path& dir, const std::vector<std::pair<std::string, int64_t>>& values) {
   for (const auto& [name, value] : values) {
-    std::ofstream out(dir / "Option" / (name + ".dat"), std::ios::binary | std::ios::trunc);
-    out << value << "\r\n";
+    platform::WriteFileAtomic((dir / "Option" / (name + ".dat")).c_str(), std::to_string(value) + "\r\n");
   }
 }
 
