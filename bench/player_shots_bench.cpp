@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "bench_game.h"
 #include "core/angles.h"
 #include "core/camera.h"
 #include "platform/platform.h"
@@ -15,7 +16,6 @@
 #include "player/player_frame.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
-#include "presentation/asset_catalog.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/stage_flow.h"
@@ -28,40 +28,7 @@ constexpr int MAP_ROWS = 20;
 constexpr int FLOOR_ROW = 15;
 
 void StartPlatform() {
-  static bool started = false;
-  if (started) return;
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  if (!platform::Init() || !platform::OpenDisplay(true, false)) std::abort();
-  platform::UseVirtualClock(true);
-  platform::SetInputProvider([](platform::InputFrame* frame) {
-    *frame = platform::InputFrame{};
-    frame->mouseX = 600;
-    frame->mouseY = 180;
-  });
-  started = true;
-}
-
-// Stand-in pictures of the real sizes, so the drawing costs what it will in play.
-void FillSprites() {
-  int shot = platform::CreateCanvas(96, 96);
-  int blast = platform::CreateCanvas(192, 192);
-  int part = platform::CreateCanvas(64, 64);
-  for (int type = 0; type < SHOT_TYPES; ++type) {
-    for (int frame = 0; frame < SPRITE_ROW; ++frame) shotSprites[type][frame] = shot;
-  }
-  for (int type : {SHOT_LOBBED_BLAST, SHOT_BLAST, SHOT_BLAST_ALT}) {
-    for (int frame = 0; frame < SPRITE_ROW; ++frame) shotSprites[type][frame] = blast;
-  }
-  CommonGraphics& g = commonGraphics;
-  for (int& h : g.jikiLegs) h = part;
-  for (int& h : g.jikiBody) h = part;
-  for (int& h : g.jikiHead) h = part;
-  for (int& h : g.armWeapons) h = shot;
-  for (int& h : g.ude) h = part;
-  g.laserBeam = shot;
-  g.direct1 = part;
+  if (!StartBenchGame()) std::abort();
 }
 
 void BuildField() {
@@ -122,7 +89,6 @@ void PlayerFrame() {
 void BM_PlayerFrameWith193Shots(benchmark::State& state) {
   StartPlatform();
   BuildAngleTables();
-  FillSprites();
   BuildField();
   platform::SetDrawingEnabled(state.range(0) != 0);
   for (auto _ : state) {

@@ -4,10 +4,9 @@
 // presented. Needs the generated stage data in the game directory.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <iterator>
 
+#include "bench_game.h"
 #include "core/angles.h"
 #include "core/camera.h"
 #include "core/effects.h"
@@ -19,7 +18,6 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 #include "shell/stage_flow.h"
 #include "shell/stage_hooks.h"
 
@@ -60,22 +58,7 @@ bool StartWorld() {
   static bool started = false, loaded = false;
   if (started) return loaded;
   started = true;
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  std::error_code error;
-  std::filesystem::current_path(GT_GAME_DIR, error);
-  if (error || !platform::Init()) return false;
-  ResetSession();
-  if (!platform::OpenDisplay(true, false)) return false;
-  platform::UseVirtualClock(true);
-  platform::SetInputProvider([](platform::InputFrame* frame) {
-    *frame = platform::InputFrame{};
-    frame->mouseX = 560;
-    frame->mouseY = 200;
-  });
-  LoadBalance();
-  LoadCommonGraphics();
+  if (!StartBenchGame()) return false;
   game.Stage = BENCH_STAGE;
   NewGameReset();
   ResetStageForPlay();

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/platform_internal.h"
@@ -62,7 +63,16 @@ ImageEntry* Entry(int handle) {
 SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h) {
   SDL_Renderer* renderer = internal::Display().renderer;
   if (renderer == nullptr || path == nullptr) return nullptr;
-  SDL_Surface* loaded = IMG_Load(path);
+  // Only BMP and PNG files that pass a first look reach their decoder; the decoder is named,
+  // so the contents never pick another one.
+  std::string bytes;
+  const internal::PictureKind kind = internal::ReadPictureFile(path, &bytes);
+  if (kind == internal::PictureKind::NONE) {
+    if (!bytes.empty()) std::fprintf(stderr, "GRAVEL_TITAN: %s is not a picture the game can read\n", path);
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  SDL_Surface* loaded = IMG_LoadTyped_RW(source, 1, kind == internal::PictureKind::PNG ? "PNG" : "BMP");
   if (loaded == nullptr) return nullptr;
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/platform.h"
 
 namespace platform::internal {
@@ -47,6 +49,11 @@ struct ImageRef {
 };
 
 bool ResolveImage(int handle, ImageRef* out);
+// Reads a picture file and judges it before any decoder sees it: a BMP or PNG whose header
+// and (for a PNG) chunks fit the file and whose sides are at most 4096 pixels, or NONE for
+// anything else (and for a file that cannot be read).
+enum class PictureKind { NONE, BMP, PNG };
+PictureKind ReadPictureFile(const char* path, std::string* bytes);
 SDL_Texture* CanvasTexture(int handle);
 // Destroys every texture (the renderer is about to go away); handles become dead.
 void DropAllImages();

@@ -28,6 +28,11 @@ void StartHeadlessPlatform() {
   started = true;
 }
 
+void RestartHeadlessPlatform() {
+  started = false;
+  StartHeadlessPlatform();
+}
+
 ScratchDirectory::ScratchDirectory() {
   previous_ = std::filesystem::current_path();
   std::random_device entropy;

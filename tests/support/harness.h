@@ -12,6 +12,8 @@ namespace test {
 // Starts the platform once for the whole test run (dummy video and audio drivers, software
 // renderer) with a 640x480 window, the virtual clock and the injected input below.
 void StartHeadlessPlatform();
+// Starts it again after a test ran the whole game, whose end shuts the platform down.
+void RestartHeadlessPlatform();
 
 // The input the next platform::SampleInput() delivers. Tests edit it between frames.
 platform::InputFrame& NextInput();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* RECORDING_MAGIC = "GRAVEL_TITAN replay 1";
 constexpr const char* DIGEST_MAGIC = "GRAVEL_TITAN digests 1";
+// About four and a half hours of play: more is a damaged file, not a session.
+constexpr size_t MAX_RECORDING_FRAMES = 1000000;
 
 bool SameFrame(const platform::InputFrame& a, const platform::InputFrame& b) {
   for (int i = 0; i < 256; ++i) {
@@ -53,6 +55,8 @@ std::string WriteRecording(const Recording& recording) {
   char seed[32];
   std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(recording.randomSeed));
   out << "seed " << seed << "\n";
+  if (recording.difficulty >= 0) out << "difficulty " << recording.difficulty << "\n";
+  for (const Loadout& give : recording.loadout) out << "give " << give.weapon << " " << give.level << "\n";
   for (const auto& [name, value] : recording.settings) out << "setting " << name << " " << value << "\n";
   out << "frames " << recording.frames.size() << "\n";
   size_t i = 0;
@@ -84,17 +88,31 @@ bool ReadRecording(const std::string& text, Recording* recording, std::string* e
     std::istringstream fields(line);
     std::string first;
     fields >> first;
+    auto fail = [&](const char* what) {
+      *error = "line " + std::to_string(lineNumber) + ": " + what;
+      return false;
+    };
     if (first == "seed") {
       std::string hex;
       fields >> hex;
-      recording->randomSeed = std::strtoull(hex.c_str(), nullptr, 16);
+      char* end = nullptr;
+      recording->randomSeed = std::strtoull(hex.c_str(), &end, 16);
+      if (hex.empty() || *end != '\0') return fail("bad seed");
+    } else if (first == "difficulty") {
+      if (!(fields >> recording->difficulty) || recording->difficulty < 0 || recording->difficulty > 3) {
+        return fail("bad difficulty");
+      }
+    } else if (first == "give") {
+      Loadout give;
+      if (!(fields >> give.weapon >> give.level) || give.weapon < 0 || give.weapon > 7 || give.level < 1 ||
+          give.level > 3) {
+        return fail("bad give");
+      }
+      recording->loadout.push_back(give);
     } else if (first == "setting") {
       std::string name;
       long long value = 0;
-      if (!(fields >> name >> value)) {
-        *error = "line " + std::to_string(lineNumber) + ": bad setting";
-        return false;
-      }
+      if (!(fields >> name >> value)) return fail("bad setting");
       recording->settings.emplace_back(name, value);
     } else if (first == "frames") {
       fields >> expectedFrames;
@@ -104,12 +122,11 @@ bool ReadRecording(const std::string& text, Recording* recording, std::string* e
       std::string keys;
       int buttons = 0, padBits = 0, dpad = 0;
       int pov[4];
-      if (run <= 0 ||
+      if (run <= 0 || size_t(run) > MAX_RECORDING_FRAMES - recording->frames.size() ||
           !(fields >> keys >> f.mouseX >> f.mouseY >> buttons >> f.wheel >> padBits >> pov[0] >> pov[1] >>
             pov[2] >> pov[3] >> dpad) ||
           !ParseKeys(keys, &f)) {
-        *error = "line " + std::to_string(lineNumber) + ": bad frame";
-        return false;
+        return fail("bad frame");
       }
       f.mouseButtons = uint8_t(buttons);
       f.padBits = uint16_t(padBits);
@@ -196,22 +213,45 @@ bool ReadDigestLog(const std::string& text, DigestLog* log, std::string* error) 
   return true;
 }
 
+bool DivergenceCheck::NextFrame(const std::vector<DigestEntry>& entries, Divergence* divergence) {
+  const size_t f = frame++;
+  if (f >= expected->frames.size()) {
+    *divergence = Divergence{f, "(the run goes on past the recorded frames)", 0, 0};
+    return true;
+  }
+  if (actualIndex.empty()) {
+    // The run's list has the same names every frame: match them to the log's ids once.
+    std::map<std::string, int> byName;
+    for (size_t i = 0; i < entries.size(); ++i) byName.emplace(entries[i].name, int(i));
+    actualIndex.assign(expected->names.size(), -1);
+    want.assign(expected->names.size(), 0);
+    for (size_t id = 0; id < expected->names.size(); ++id) {
+      auto found = byName.find(expected->names[id]);
+      if (found != byName.end()) actualIndex[id] = found->second;
+    }
+  }
+  for (const DigestLog::Change& change : expected->frames[f]) want[change.id] = change.hash;
+  // The log lists every entry on its first frame, so every id has a hash from then on.
+  for (size_t id = 0; id < expected->names.size(); ++id) {
+    int index = actualIndex[id];
+    if (index < 0 || size_t(index) >= entries.size() || entries[size_t(index)].hash != want[id]) {
+      uint32_t actual = index < 0 || size_t(index) >= entries.size() ? 0 : entries[size_t(index)].hash;
+      *divergence = Divergence{f, expected->names[id], want[id], actual};
+      return true;
+    }
+  }
+  return false;
+}
+
 bool FirstDivergence(const DigestLog& expected, const DigestLog& actual, Divergence* divergence) {
-  std::map<std::string, uint32_t> want, have;
+  DivergenceCheck check;
+  check.expected = &expected;
+  std::vector<DigestEntry> entries;
+  for (const std::string& name : actual.names) entries.push_back({name, 0});
   size_t frames = std::min(expected.frames.size(), actual.frames.size());
   for (size_t f = 0; f < frames; ++f) {
-    for (const auto& change : expected.frames[f]) want[expected.names[change.id]] = change.hash;
-    for (const auto& change : actual.frames[f]) have[actual.names[change.id]] = change.hash;
-    // Entries are compared by name, in the order the expected run named them.
-    for (const std::string& name : expected.names) {
-      auto w = want.find(name);
-      if (w == want.end()) continue;
-      auto h = have.find(name);
-      if (h == have.end() || h->second != w->second) {
-        *divergence = Divergence{f, name, w->second, h == have.end() ? 0 : h->second};
-        return true;
-      }
-    }
+    for (const DigestLog::Change& change : actual.frames[f]) entries[change.id].hash = change.hash;
+    if (check.NextFrame(entries, divergence)) return true;
   }
   return false;
 }

@@ -10,15 +10,27 @@
 
 namespace replay {
 
+// A firearm handed over at every stage start (level 1..3, full ammunition).
+struct Loadout {
+  int weapon = 0;
+  int level = 1;
+};
+
 struct Recording {
   uint64_t randomSeed = 0;
+  // Start values: the difficulty every stage starts on (-1: what the menus chose), and the
+  // firearms given at every stage start.
+  int difficulty = -1;
+  std::vector<Loadout> loadout;
   // Settings files written into the run's Option/ before it starts (name without ".dat",
   // value), so bindings and volumes are those of the recording.
   std::vector<std::pair<std::string, int64_t>> settings;
   std::vector<platform::InputFrame> frames;
 };
 
-// Text format, one line per run of identical frames:
+// Text format: a header line, "seed <hex>", "difficulty <0..3>", "give <weapon 0..7>
+// <level 1..3>" and "setting <name> <value>" lines, "frames <count>", then one line per run
+// of identical frames:
 //   <count> <keys> <mouseX> <mouseY> <buttons> <wheel> <padBits> <pov0> <pov1> <pov2> <pov3> <dpad>
 // where <keys> lists the held key numbers joined by commas, or "-" for none.
 std::string WriteRecording(const Recording& recording);
@@ -48,14 +60,28 @@ bool ReadDigestLog(const std::string& text, DigestLog* log, std::string* error);
 void AppendDigestFrame(const std::vector<DigestEntry>& entries, DigestLog* log,
                        std::vector<uint32_t>* lastHashes);
 
-// The first frame and entry where two logs differ; false when they agree on every frame
-// both have.
+// The first frame and entry where a run differs from the expected log. An entry of the
+// expected log that the run no longer has counts as a divergence; entries the run has and
+// the log lacks (state added since the log was written) are not compared.
 struct Divergence {
   size_t frame = 0;
   std::string entry;
   uint32_t expected = 0;
   uint32_t actual = 0;
 };
+
+// Compares a run with the expected log frame by frame, as the run goes.
+struct DivergenceCheck {
+  const DigestLog* expected = nullptr;
+  std::vector<int> actualIndex;  // by expected entry id: index in the run's entry list, -1 none
+  std::vector<uint32_t> want;    // by expected entry id: its hash as of the current frame
+  size_t frame = 0;
+
+  // The next frame's full entry list; true (with the divergence) when it differs.
+  bool NextFrame(const std::vector<DigestEntry>& entries, Divergence* divergence);
+};
+
+// Offline: the first divergence between two logs over the frames both have.
 bool FirstDivergence(const DigestLog& expected, const DigestLog& actual, Divergence* divergence);
 
 }  // namespace replay

@@ -1,15 +1,20 @@
-// Records a session of the real game, and plays recordings back headless as fast as the
-// machine allows, printing or checking a digest of the game state at every frame.
+// Records sessions of the real game, turns replay scripts into recordings, and plays
+// recordings back headless as fast as the machine allows with a digest of the game state
+// at every frame.
 //
 //   gravel_replay record <file.replay>                 play in a window; written on exit
+//   gravel_replay compile <file.script> <file.replay>  a replay script into a recording
 //   gravel_replay play <file.replay> [digests-out]     play back; print one hash per frame
 //   gravel_replay verify <file.replay> <file.digests>  play back and compare with a digest log
+//   gravel_replay pictures <file.replay> <dir> <N>     play back drawing; the picture of every
+//                                                      N-th frame into dir (for writing scripts)
+//   gravel_replay golden <file.script>                 check a golden replay: the script, its
+//                                                      recording and its digest log beside it
+//                                                      agree (GT_UPDATE_GOLDEN=1 rewrites them)
 //
 // A run never touches the game's own Option/: it works in a scratch directory whose data/
 // and data_noenc/ point at the game's.
-#include <unistd.h>
-
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +23,10 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "shell/frame.h"
 #include "replay_file.h"
-#include "shell/run_game.h"
-#include "shell/settings.h"
+#include "replay_run.h"
+#include "replay_script.h"
 #include "state_digest.h"
 
 namespace fs = std::filesystem;
@@ -37,9 +43,11 @@ bool ReadText(const fs::path& path, std::string* text) {
 }
 
 bool WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return bool(out);
+  if (!platform::WriteFileAtomic(path.c_str(), text)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 // The directory the game's data lives in: where this driver sits.
@@ -50,103 +58,80 @@ fs::path GameDirectory(const char* argv0) {
   return self.parent_path();
 }
 
-struct Scratch {
-  fs::path path;
-  explicit Scratch(const fs::path& gameDir) {
-    path = fs::temp_directory_path() / ("gravel_replay_" + std::to_string(getpid()));
-    fs::remove_all(path);
-    fs::create_directories(path / "Option");
-    fs::create_directory_symlink(gameDir / "data", path / "data");
-    fs::create_directory_symlink(gameDir / "data_noenc", path / "data_noenc");
+bool LoadRecording(const fs::path& file, replay::Recording* recording) {
+  std::string text, error;
+  if (!ReadText(file, &text) || !replay::ReadRecording(text, recording, &error)) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), error.empty() ? "cannot read" : error.c_str());
+    return false;
   }
-  ~Scratch() {
-    std::error_code error;
-    fs::remove_all(path, error);
-  }
-};
-
-const char* const SETTING_FILES[] = {
-    "volumese", "volumemusic", "screen", "mouse", "confKey0", "confKey1", "confKey2", "confKey3",
-    "confKey4", "confKey5", "confKey6", "confKey7", "confKey8", "confKey9", "confKey10", "confKey11",
-    "confKey12", "confKey13", "confKey14", "confKey15", "confKey16", "confKey17", "confPad0",
-    "confPad1", "confPad2", "confPad3", "confPad4", "confPad5", "confPad6"};
-
-// The settings as the game holds them, by file name.
-std::vector<std::pair<std::string, int64_t>> CurrentSettings() {
-  std::vector<std::pair<std::string, int64_t>> values;
-  values.emplace_back("volumese", settings.seVolume);
-  values.emplace_back("volumemusic", settings.musicVolume);
-  values.emplace_back("screen", ScreenCode(settings) | 1);  // recordings are made in a window
-  values.emplace_back("mouse", settings.mouseSensitivity);
-  for (int i = 0; i < KEY_BINDING_COUNT; ++i) values.emplace_back(SETTING_FILES[4 + i], settings.keyBinding[i]);
-  for (int i = 0; i < PAD_BINDING_COUNT; ++i) values.emplace_back(SETTING_FILES[22 + i], settings.padBinding[i]);
-  return values;
+  return true;
 }
 
-void WriteSettings(const fs::path& dir, const std::vector<std::pair<std::string, int64_t>>& values) {
-  for (const auto& [name, value] : values) {
-    WriteText(dir / "Option" / (name + ".dat"), std::to_string(value) + "\r\n");
+bool LoadDigests(const fs::path& file, replay::DigestLog* log) {
+  std::string text, error;
+  if (!ReadText(file, &text) || !replay::ReadDigestLog(text, log, &error)) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), error.empty() ? "cannot read" : error.c_str());
+    return false;
   }
+  return true;
 }
 
-int Record(const fs::path& gameDir, const fs::path& out) {
-  fs::current_path(gameDir);
-  LoadSettings();
-  replay::Recording recording;
-  recording.settings = CurrentSettings();
-  recording.randomSeed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-  Scratch scratch(gameDir);
-  WriteSettings(scratch.path, recording.settings);
-  platform::OverrideGameDirectory(scratch.path.string());
-  platform::FixRandomSeed(recording.randomSeed);
-  platform::SetInputObserver([&](const platform::InputFrame& frame) { recording.frames.push_back(frame); });
-  int result = RunGame();
-  if (!WriteText(out, replay::WriteRecording(recording))) {
-    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+bool CompileFile(const fs::path& script, replay::Recording* recording) {
+  std::string text, error;
+  if (!ReadText(script, &text)) {
+    std::fprintf(stderr, "%s: cannot read\n", script.c_str());
+    return false;
+  }
+  if (!replay::CompileScript(text, recording, &error)) {
+    std::fprintf(stderr, "%s: %s\n", script.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Plays a recording against its digests; prints where it diverged.
+int Verify(const fs::path& gameDir, const fs::path& replayFile, const replay::Recording& recording,
+           const replay::DigestLog& expected) {
+  replay::RunResult result = replay::PlayRecording(gameDir, recording, &expected);
+  if (result.diverged) {
+    std::printf("%s: %s\n", replayFile.filename().c_str(), replay::DivergenceReport(result).c_str());
     return 1;
   }
-  std::printf("recorded %zu frames into %s\n", recording.frames.size(), out.c_str());
-  return result;
+  if (result.exitCode != 0) {
+    std::printf("%s: the game ended with %d\n", replayFile.filename().c_str(), result.exitCode);
+    return 1;
+  }
+  std::printf("%s matches its digests over %zu frames\n", replayFile.filename().c_str(), result.log.frames.size());
+  return 0;
 }
 
-// Plays a recording headless; fills the digest log of the run.
-int Play(const fs::path& gameDir, const fs::path& file, replay::DigestLog* log, bool printHashes) {
-  std::string text, error;
+// A golden replay: <name>.script, <name>.replay and <name>.digests side by side.
+int Golden(const fs::path& gameDir, const fs::path& script) {
+  const bool update = std::getenv("GT_UPDATE_GOLDEN") != nullptr && std::string(std::getenv("GT_UPDATE_GOLDEN")) == "1";
+  fs::path replayFile = fs::path(script).replace_extension(".replay");
+  fs::path digestFile = fs::path(script).replace_extension(".digests");
   replay::Recording recording;
-  if (!ReadText(file, &text) || !replay::ReadRecording(text, &recording, &error)) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), error.empty() ? "cannot read" : error.c_str());
-    return 2;
+  if (!CompileFile(script, &recording)) return 2;
+  const std::string compiled = replay::WriteRecording(recording);
+  if (update) {
+    replay::RunResult result = replay::PlayRecording(gameDir, recording, nullptr);
+    if (result.exitCode != 0) {
+      std::printf("%s: the game ended with %d; nothing written\n", script.filename().c_str(), result.exitCode);
+      return 1;
+    }
+    if (!WriteText(replayFile, compiled) || !WriteText(digestFile, replay::WriteDigestLog(result.log))) return 2;
+    std::printf("%s: wrote %zu frames of digests\n", script.filename().c_str(), result.log.frames.size());
+    return 0;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  Scratch scratch(gameDir);
-  WriteSettings(scratch.path, recording.settings);
-  platform::OverrideGameDirectory(scratch.path.string());
-  platform::FixRandomSeed(recording.randomSeed);
-  platform::UseVirtualClock(true);
-  platform::SetDrawingEnabled(false);
-  size_t next = 0;
-  platform::SetInputProvider([&](platform::InputFrame* frame) {
-    if (next < recording.frames.size()) {
-      *frame = recording.frames[next++];
-      return;
-    }
-    // The recording is over: the window closes, as it did when it was recorded.
-    *frame = platform::InputFrame{};
-    platform::RequestQuit();
-  });
-  std::vector<uint32_t> lastHashes;
-  platform::SetPresentObserver([&]() {
-    std::vector<replay::DigestEntry> entries = replay::DigestGameState();
-    if (printHashes) {
-      replay::Hasher total;
-      for (const auto& entry : entries) total.Value(entry.hash);
-      std::printf("%zu %08x\n", log->frames.size(), total.hash);
-    }
-    replay::AppendDigestFrame(entries, log, &lastHashes);
-  });
-  return RunGame();
+  std::string stored;
+  if (!ReadText(replayFile, &stored) || stored != compiled) {
+    std::printf("%s: the recording beside it is not what the script says (rewrite both with GT_UPDATE_GOLDEN=1)\n",
+                script.filename().c_str());
+    return 1;
+  }
+  replay::DigestLog expected;
+  if (!LoadDigests(digestFile, &expected)) return 2;
+  return Verify(gameDir, replayFile, recording, expected);
 }
 
 }  // namespace
@@ -155,42 +140,68 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: gravel_replay record <file.replay>\n"
+                 "       gravel_replay compile <file.script> <file.replay>\n"
                  "       gravel_replay play <file.replay> [digests-out]\n"
-                 "       gravel_replay verify <file.replay> <file.digests>\n");
+                 "       gravel_replay verify <file.replay> <file.digests>\n"
+                 "       gravel_replay pictures <file.replay> <dir> <every-nth-frame>\n"
+                 "       gravel_replay golden <file.script>   (GT_UPDATE_GOLDEN=1 rewrites)\n");
     return 2;
   }
   const std::string mode = argv[1];
   const fs::path gameDir = GameDirectory(argv[0]);
   const fs::path file = fs::absolute(argv[2]);
-  if (mode == "record") return Record(gameDir, file);
 
-  replay::DigestLog log;
-  if (mode == "play") {
-    int result = Play(gameDir, file, &log, true);
-    if (argc >= 4) WriteText(fs::absolute(argv[3]), replay::WriteDigestLog(log));
+  if (mode == "record") {
+    replay::Recording recording;
+    int result = replay::RecordSession(gameDir, &recording);
+    if (!WriteText(file, replay::WriteRecording(recording))) return 1;
+    std::printf("recorded %zu frames into %s\n", recording.frames.size(), file.c_str());
     return result;
   }
+  if (mode == "compile" && argc >= 4) {
+    replay::Recording recording;
+    if (!CompileFile(file, &recording)) return 2;
+    return WriteText(fs::absolute(argv[3]), replay::WriteRecording(recording)) ? 0 : 2;
+  }
+  if (mode == "golden") return Golden(gameDir, file);
+
+  replay::Recording recording;
+  if (!LoadRecording(file, &recording)) return 2;
+  if (mode == "play") {
+    replay::RunResult result = replay::PlayRecording(gameDir, recording, nullptr);
+    std::vector<uint32_t> hashes;
+    // One line per frame: the frame and a hash over all of its entries.
+    for (size_t f = 0; f < result.log.frames.size(); ++f) {
+      for (const auto& change : result.log.frames[f]) {
+        if (change.id >= hashes.size()) hashes.resize(change.id + 1);
+        hashes[change.id] = change.hash;
+      }
+      replay::Hasher total;
+      for (uint32_t hash : hashes) total.Value(hash);
+      std::printf("%zu %08x\n", f, total.Digest());
+    }
+    if (argc >= 4 && !WriteText(fs::absolute(argv[3]), replay::WriteDigestLog(result.log))) return 2;
+    return result.exitCode;
+  }
+  if (mode == "pictures" && argc >= 5) {
+    const fs::path dir = fs::absolute(argv[3]);
+    const long every = std::max(1L, std::atol(argv[4]));
+    fs::create_directories(dir);
+    // At 1024x768 the game draws into its 640x480 canvas, which still holds the picture
+    // when the frame has been shown.
+    recording.settings.emplace_back("screen", 11);
+    replay::RunResult result = replay::PlayRecording(gameDir, recording, nullptr, [&](size_t frame) {
+      if (frame % size_t(every) != 0) return;
+      char name[32];
+      std::snprintf(name, sizeof name, "frame%05zu.bmp", frame);
+      platform::SaveTargetBmp(::frame.canvas, (dir / name).c_str());
+    });
+    return result.exitCode;
+  }
   if (mode == "verify" && argc >= 4) {
-    std::string text, error;
     replay::DigestLog expected;
-    if (!ReadText(fs::absolute(argv[3]), &text) || !replay::ReadDigestLog(text, &expected, &error)) {
-      std::fprintf(stderr, "%s: %s\n", argv[3], error.empty() ? "cannot read" : error.c_str());
-      return 2;
-    }
-    int result = Play(gameDir, file, &log, false);
-    replay::Divergence divergence;
-    if (replay::FirstDivergence(expected, log, &divergence)) {
-      std::printf("DIVERGED at frame %zu in %s: expected %08x, got %08x\n", divergence.frame,
-                  divergence.entry.c_str(), divergence.expected, divergence.actual);
-      return 1;
-    }
-    if (log.frames.size() != expected.frames.size()) {
-      std::printf("DIVERGED: the run took %zu frames, the recording %zu\n", log.frames.size(),
-                  expected.frames.size());
-      return 1;
-    }
-    std::printf("replay %s matches its digests over %zu frames\n", file.filename().c_str(), log.frames.size());
-    return result;
+    if (!LoadDigests(fs::absolute(argv[3]), &expected)) return 2;
+    return Verify(gameDir, file, recording, expected);
   }
   std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
   return 2;

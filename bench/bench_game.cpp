@@ -1,0 +1,36 @@
+#include "bench_game.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/platform.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+#include "shell/stage_hooks.h"
+
+bool StartBenchGame() {
+  static bool started = false, ok = false;
+  if (started) return ok;
+  started = true;
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  std::error_code error;
+  std::filesystem::current_path(GT_GAME_DIR, error);
+  if (error || !platform::Init()) return false;
+  ResetSession();
+  if (!platform::OpenDisplay(true, false)) return false;
+  platform::UseVirtualClock(true);
+  platform::SetInputProvider([](platform::InputFrame* frame) {
+    *frame = platform::InputFrame{};
+    frame->mouseX = 560;
+    frame->mouseY = 200;
+  });
+  // Sounds and music load only when they can be heard.
+  settings.seVolume = 60;
+  settings.musicVolume = 60;
+  LoadBalance();
+  LoadCommonGraphics();
+  ok = true;
+  return ok;
+}

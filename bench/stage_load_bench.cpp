@@ -1,0 +1,52 @@
+// LoadStage for the twelve stages of the first area: warm, with the stage's backdrop set and
+// its area's enemy pictures already loaded (the step from one stage to the next), and cold,
+// with every picture, sound and track of the stage freed first (the first stage after the
+// title). Reads the generated maps and content from the game directory.
+#include <benchmark/benchmark.h>
+
+#include "bench_game.h"
+#include "presentation/sound.h"
+#include "shell/game_state.h"
+#include "shell/session.h"
+#include "shell/stage_flow.h"
+#include "shell/stage_hooks.h"
+
+namespace {
+
+void FreeEverythingOfTheStage() {
+  FreeStageAssets(true);
+  FreeAreaEnemyGraphics();
+  PlayMusic(-1);  // frees the loaded track
+}
+
+void BM_LoadStage(benchmark::State& state) {
+  const int16_t stage = int16_t(state.range(0));
+  const bool cold = state.range(1) != 0;
+  if (!StartBenchGame()) {
+    state.SkipWithError("the game cannot start here (build the content and maps first)");
+    return;
+  }
+  game.Stage = stage;
+  game.Difficulty = 1;
+  NewGameReset();
+  ResetStageForPlay();
+  if (!LoadStage(stage)) {
+    state.SkipWithError("the stage does not load");
+    return;
+  }
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      FreeEverythingOfTheStage();
+      state.ResumeTiming();
+    }
+    if (!LoadStage(stage)) state.SkipWithError("the stage does not load");
+  }
+  FreeEverythingOfTheStage();
+}
+BENCHMARK(BM_LoadStage)
+    ->ArgNames({"stage", "cold"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 12, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

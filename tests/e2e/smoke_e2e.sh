@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# A short run of the real game in a real window under Xvfb, with real key and mouse input:
+# the logo skipped, NEW GAME on EASY from the title, the stage 1 scene skipped, a few seconds
+# of play (walking, a jump, the handgun fired), then the pause menu's RETURN to the logo and
+# title, and ESCAPE there, which ends the game. Passes when every step changes the picture as it should
+# and the game ends with status 0. A screenshot of every step is left in the output folder.
+#
+# Usage: smoke_e2e.sh GAME_EXECUTABLE OUTPUT_DIR
+set -euo pipefail
+
+GAME_BIN=$(readlink -f "$1")
+OUT=$(mkdir -p "$2" && readlink -f "$2")
+
+if [ "${GT_SMOKE_INSIDE:-}" != 1 ]; then
+  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+  done
+  export GT_SMOKE_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+GAME_DIR=$(dirname "$GAME_BIN")
+WORK=$(mktemp -d)
+GAME_PID=""
+cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+step() { echo "--- $*"; }
+
+# The game writes Option/ beside its executable: a copy runs in a scratch folder, in a
+# 640x480 window and silent.
+cp "$GAME_BIN" "$WORK/"
+for d in data data_noenc; do
+  [ -e "$GAME_DIR/$d" ] || fail "$GAME_DIR/$d is missing (build the content first)"
+  ln -s "$GAME_DIR/$d" "$WORK/$d"
+done
+mkdir -p "$WORK/Option"
+printf '1\r\n' >"$WORK/Option/screen.dat"
+printf '0\r\n' >"$WORK/Option/volumese.dat"
+printf '0\r\n' >"$WORK/Option/volumemusic.dat"
+
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+(cd "$WORK" && exec ./gravel_titan) &
+GAME_PID=$!
+
+WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^GRAVEL_TITAN$' | head -n1) || fail "no game window"
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+
+# Keys are held about 100 ms: long enough for a game that reads the keyboard once a frame,
+# short enough not to count as held. One xdotool process does both halves.
+press() {
+  for key in "$@"; do
+    xdotool keydown "$key" sleep 0.1 keyup "$key"
+    sleep 0.15
+  done
+}
+hold() {
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+  sleep 0.1
+}
+fire() {
+  for _ in $(seq "$1"); do
+    xdotool mousedown 1 sleep 0.1 mouseup 1
+    sleep 0.2
+  done
+}
+
+shot() { timeout 10 import -window "$WID" "$OUT/$1.png" || fail "no screenshot of $1"; }
+# Pixels that differ between two screenshots.
+differ() { /usr/bin/compare -metric AE -fuzz 3% "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true; }
+changed() {
+  local pixels
+  pixels=$(differ "$1" "$2")
+  [ "${pixels%.*}" -gt "$3" ] || fail "$2 looks like $1 ($pixels pixels differ): $4"
+}
+# The share of the picture that is not black, in percent.
+lit() { /usr/bin/convert "$OUT/$1.png" -threshold 4% -format '%[fx:int(100*mean)]' info:; }
+# Waits until the picture holds still for half a second (an intro or fade is over).
+settle() {
+  local name=$1 deadline=$((SECONDS + 25))
+  shot "$name"
+  while ((SECONDS < deadline)); do
+    sleep 0.5
+    cp "$OUT/$name.png" "$WORK/before.png"
+    shot "$name"
+    local pixels
+    pixels=$(/usr/bin/compare -metric AE -fuzz 3% "$WORK/before.png" "$OUT/$name.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true)
+    [ "${pixels%.*}" -lt 2000 ] && return 0
+  done
+  fail "$name never settled"
+}
+
+step "logo"
+sleep 0.5
+shot 01_logo
+press Return
+step "title"
+settle 02_title
+(( $(lit 02_title) > 20 )) || fail "the title is dark"
+press Return        # NEW GAME
+sleep 0.4
+press Return        # EASY
+step "scene"
+sleep 1.5
+shot 03_scene
+changed 02_title 03_scene 20000 "the game did not start"
+press space         # skip the scene
+step "stage 1"
+sleep 2.5           # the stage loads; its sky and lights never hold still
+shot 04_stage
+changed 03_scene 04_stage 20000 "the stage did not open"
+xdotool mousemove --window "$WID" 560 200
+hold d 1.5
+shot 05_walked
+changed 04_stage 05_walked 5000 "the mech did not walk"
+press space
+sleep 0.3
+shot 06_jump
+fire 5
+shot 07_fired
+step "pause, back to the title, quit"
+press Escape
+sleep 0.5
+shot 08_paused
+changed 07_fired 08_paused 5000 "the pause menu did not open"
+press Down Return   # RETURN on the short pause menu
+settle 09_logo_again
+press Return
+settle 10_title_again
+changed 09_logo_again 10_title_again 20000 "the title did not come back"
+press Escape
+
+for _ in $(seq 50); do
+  kill -0 "$GAME_PID" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end after ESCAPE at the title"
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "smoke run passed; screenshots in $OUT"

@@ -1,0 +1,245 @@
+#include "replay_run.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "core/camera.h"
+#include "core/effects.h"
+#include "core/solids.h"
+#include "core/stage_display.h"
+#include "core/warning_markers.h"
+#include "core/world_state.h"
+#include "frontend/game_over_menu.h"
+#include "frontend/slot_list.h"
+#include "frontend/slot_screens.h"
+#include "frontend/title_menu.h"
+#include "platform/platform.h"
+#include "player/arsenal.h"
+#include "player/items.h"
+#include "player/play_modes.h"
+#include "player/player.h"
+#include "player/player_shot.h"
+#include "player/weapons.h"
+#include "presentation/hud_state.h"
+#include "shell/frame_loop.h"
+#include "shell/game_state.h"
+#include "shell/run_game.h"
+#include "shell/settings.h"
+#include "stage/stage_map.h"
+#include "state_digest.h"
+
+namespace fs = std::filesystem;
+
+namespace replay {
+namespace {
+
+// A game directory of its own for one run, so a run never touches the game's Option/.
+struct Scratch {
+  fs::path path;
+  explicit Scratch(const fs::path& gameDir) {
+    path = fs::temp_directory_path() / ("gravel_replay_" + std::to_string(getpid()));
+    std::error_code error;
+    fs::remove_all(path, error);
+    fs::create_directories(path / "Option", error);
+    const fs::path game = fs::absolute(gameDir, error);
+    fs::create_directory_symlink(game / "data", path / "data", error);
+    fs::create_directory_symlink(game / "data_noenc", path / "data_noenc", error);
+  }
+  ~Scratch() {
+    std::error_code error;
+    fs::remove_all(path, error);
+  }
+};
+
+const char* const KEY_SETTING_FILES[KEY_BINDING_COUNT] = {
+    "confKey0",  "confKey1",  "confKey2",  "confKey3",  "confKey4",  "confKey5",
+    "confKey6",  "confKey7",  "confKey8",  "confKey9",  "confKey10", "confKey11",
+    "confKey12", "confKey13", "confKey14", "confKey15", "confKey16", "confKey17"};
+const char* const PAD_SETTING_FILES[PAD_BINDING_COUNT] = {"confPad0", "confPad1", "confPad2", "confPad3",
+                                                          "confPad4", "confPad5", "confPad6"};
+
+// The settings as the game holds them, by file name.
+std::vector<std::pair<std::string, int64_t>> CurrentSettings() {
+  std::vector<std::pair<std::string, int64_t>> values;
+  values.emplace_back("volumese", settings.seVolume);
+  values.emplace_back("volumemusic", settings.musicVolume);
+  values.emplace_back("screen", ScreenCode(settings) | 1);  // recordings are made in a window
+  values.emplace_back("mouse", settings.mouseSensitivity);
+  for (int i = 0; i < KEY_BINDING_COUNT; ++i) values.emplace_back(KEY_SETTING_FILES[i], settings.keyBinding[i]);
+  for (int i = 0; i < PAD_BINDING_COUNT; ++i) values.emplace_back(PAD_SETTING_FILES[i], settings.padBinding[i]);
+  return values;
+}
+
+void WriteSettings(const fs::path& dir, const std::vector<std::pair<std::string, int64_t>>& values) {
+  for (const auto& [name, value] : values) {
+    platform::WriteFileAtomic((dir / "Option" / (name + ".dat")).c_str(), std::to_string(value) + "\r\n");
+  }
+}
+
+// The start values of the recording being played, applied at every stage start.
+const Recording* startValues = nullptr;
+
+void ApplyStartValues() {
+  if (startValues->difficulty >= 0) game.Difficulty = int16_t(startValues->difficulty);
+  for (const Loadout& give : startValues->loadout) GiveWeapon(give.weapon, give.level - 1);
+}
+
+// The game-wide state as a fresh process has it, so that a second run in the same process
+// starts from where the first one did.
+void StartLikeNewProcess() {
+  game = GameState{};
+  SeedRandom15(1);
+  player = Player{};
+  playerFrame = PlayerFrameWork{};
+  weaponState = WeaponState{};
+  camera = Camera{};
+  shake = Shake{};
+  world = WorldState{};
+  hud = HudState{};
+  ControlMode = CONTROL_NORMAL;
+  FlightMode = false;
+  resumeMouseX = 0;
+  resumeMouseY = 0;
+  stageDisplay = StageBackdropSet(1);
+  PlatformTable = PlatformTableState{};
+  for (PlayerShot& shot : playerShots) shot = PlayerShot{};
+  for (Item& item : items) item = Item{};
+  for (Effect& effect : Effects) effect = Effect{};
+  for (WarningMarker& marker : WarningMarkers) marker = WarningMarker{};
+  std::memset(static_cast<void*>(&stageMap), 0, sizeof stageMap);
+  titleMenu = TitleMenuState{};
+  slotScreen = SlotScreen{};
+  slotList = SlotList{};
+  gameOverScreen = GameOverScreen{};
+}
+
+// Leaves nothing of a run behind in the process: the next run starts as the first did.
+void ClearHooks(const fs::path& workingDirectory) {
+  platform::SetInputProvider(nullptr);
+  platform::SetInputObserver(nullptr);
+  platform::SetPresentObserver(nullptr);
+  platform::UseVirtualClock(false);
+  platform::SetDrawingEnabled(true);
+  stageStartLoadout = nullptr;
+  startValues = nullptr;
+  platform::OverrideGameDirectory("");
+  std::error_code error;
+  fs::current_path(workingDirectory, error);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the whole game in a scratch directory with the recording's settings, seed, start
+// values and input; onPresent sees every presented frame. Returns what RunGame returned.
+int RunWithRecording(const std::string& gameDir, const Recording& recording, const std::function<void()>& onPresent) {
+  const fs::path workingDirectory = fs::current_path();
+  Scratch scratch(gameDir);
+  WriteSettings(scratch.path, recording.settings);
+  platform::OverrideGameDirectory(scratch.path.string());
+  platform::FixRandomSeed(recording.randomSeed);
+  platform::SeedRandom(recording.randomSeed);  // also when the platform is already up
+  StartLikeNewProcess();
+  startValues = &recording;
+  if (recording.difficulty >= 0 || !recording.loadout.empty()) stageStartLoadout = ApplyStartValues;
+
+  size_t next = 0;
+  platform::SetInputProvider([&](platform::InputFrame* frame) {
+    const int32_t x = frame->mouseX, y = frame->mouseY;
+    if (next >= recording.frames.size()) {
+      // The recording is over: the window closes, as it did when the session was recorded.
+      *frame = platform::InputFrame{};
+      frame->mouseX = x;
+      frame->mouseY = y;
+      platform::RequestQuit();
+      return;
+    }
+    // Like a real mouse, the pointer reports a new place only when it was moved: where the
+    // recording holds it still, it stays where the game last put it.
+    const platform::InputFrame& recorded = recording.frames[next];
+    const bool moved = next == 0 ? recorded.mouseX != 0 || recorded.mouseY != 0
+                                 : recorded.mouseX != recording.frames[next - 1].mouseX ||
+                                       recorded.mouseY != recording.frames[next - 1].mouseY;
+    *frame = recorded;
+    if (!moved) {
+      frame->mouseX = x;
+      frame->mouseY = y;
+    }
+    ++next;
+  });
+  platform::SetPresentObserver(onPresent);
+  const int exitCode = RunGame();
+  ClearHooks(workingDirectory);
+  return exitCode;
+}
+
+}  // namespace
+
+RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
+                        const FrameWatcher& watcher) {
+  RunResult result;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  platform::UseVirtualClock(true);
+  platform::SetDrawingEnabled(watcher != nullptr);
+  DivergenceCheck check;
+  check.expected = expected;
+  std::vector<DigestEntry> entries;
+  std::vector<uint32_t> lastHashes;
+  result.exitCode = RunWithRecording(gameDir, recording, [&]() {
+    if (result.diverged) return;
+    if (watcher) watcher(result.log.frames.size());
+    DigestGameState(&entries);
+    AppendDigestFrame(entries, &result.log, &lastHashes);
+    if (expected != nullptr && check.NextFrame(entries, &result.divergence)) {
+      result.diverged = true;
+      result.slotFields = DescribeEntry(result.divergence.entry);
+      platform::RequestQuit();
+    }
+  });
+  if (expected != nullptr && !result.diverged && result.log.frames.size() < expected->frames.size()) {
+    result.diverged = true;
+    result.divergence = Divergence{result.log.frames.size(), "(the run ended before the recorded frames did)", 0, 0};
+  }
+  return result;
+}
+
+int PlayLive(const std::string& gameDir, const Recording& recording, const FrameWatcher& watcher) {
+  size_t frames = 0;
+  return RunWithRecording(gameDir, recording, [&]() { watcher(frames++); });
+}
+
+int RecordSession(const std::string& gameDir, Recording* recording) {
+  const fs::path workingDirectory = fs::current_path();
+  fs::current_path(gameDir);
+  LoadSettings();
+  recording->settings = CurrentSettings();
+  recording->randomSeed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  Scratch scratch(gameDir);
+  WriteSettings(scratch.path, recording->settings);
+  platform::OverrideGameDirectory(scratch.path.string());
+  platform::FixRandomSeed(recording->randomSeed);
+  platform::SetInputObserver([&](const platform::InputFrame& frame) { recording->frames.push_back(frame); });
+  int result = RunGame();
+  ClearHooks(workingDirectory);
+  return result;
+}
+
+std::string DivergenceReport(const RunResult& result) {
+  const Divergence& d = result.divergence;
+  char line[512];
+  std::snprintf(line, sizeof line, "DIVERGED at frame %zu in %s: expected %08x, got %08x", d.frame, d.entry.c_str(),
+                d.expected, d.actual);
+  std::string report = line;
+  if (!result.slotFields.empty()) report += "\n  the slot now holds: " + result.slotFields;
+  return report;
+}
+
+}  // namespace replay

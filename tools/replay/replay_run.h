@@ -1,0 +1,42 @@
+// Playing a recording headless, as fast as the machine allows, with the state digest of
+// every presented frame.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "replay_file.h"
+
+namespace replay {
+
+struct RunResult {
+  int exitCode = 0;      // what RunGame returned; 2 when the run could not start
+  DigestLog log;         // the digests of every presented frame
+  bool diverged = false;  // only when an expected log was given
+  Divergence divergence;
+  std::string slotFields;  // what a diverging pool slot held at that frame
+};
+
+// Plays the recording in a scratch game directory whose data/ and data_noenc/ point at
+// gameDir's, with the recording's settings, seed and start values. With an expected log
+// the run stops at the first frame that differs from it. The pointer moves only on frames
+// where the recording moves it; in between it stays where the game put it. When the input
+// runs out the window is closed, as it was when the session was recorded.
+// A watcher sees every presented frame with its picture still on the canvas; the run then
+// draws (otherwise drawing is switched off, which is faster).
+using FrameWatcher = std::function<void(size_t frame)>;
+RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
+                        const FrameWatcher& watcher = nullptr);
+
+// Plays the recording at the game's own pace in whatever window the environment gives (for
+// measurements): the real clock, drawing, no digests. The watcher sees every presented frame.
+int PlayLive(const std::string& gameDir, const Recording& recording, const FrameWatcher& watcher);
+
+// Records a session of the real game played in a window; the recording is complete when
+// the game ends.
+int RecordSession(const std::string& gameDir, Recording* recording);
+
+// The report line of a divergence: frame, entry, hashes and the slot's fields.
+std::string DivergenceReport(const RunResult& result);
+
+}  // namespace replay
