@@ -1,6 +1,7 @@
 // Drawing into the current target: images in every form, shapes, blend and brightness.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -73,6 +74,41 @@ void PrepareShapeColor(uint32_t rgb) {
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// Pictures smaller than this are copied whole: splitting them saves less than the extra
+// copies cost.
+constexpr int SPLIT_MIN_AREA = 128 * 128;
+
+// Copies the part `src` of a picture unscaled with its top-left corner at (x, y), after
+// PrepareTexture. A large picture drawn with blending leaves out its empty blocks, which
+// would change no pixel: an overlay that is mostly see-through then costs what its visible
+// parts cost.
+void CopyUnscaled(const internal::ImageRef& image, const SDL_Rect& src, int x, int y) {
+  SDL_Renderer* renderer = Display().renderer;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(image.texture, &blend);
+  if (image.blocks == nullptr || blend == SDL_BLENDMODE_NONE || src.w * src.h < SPLIT_MIN_AREA) {
+    SDL_Rect dst = {x, y, src.w, src.h};
+    SDL_RenderCopy(renderer, image.texture, &src, &dst);
+    return;
+  }
+  constexpr int SIZE = internal::VisibleBlocks::SIZE;
+  const int firstColumn = src.x / SIZE, lastColumn = (src.x + src.w - 1) / SIZE;
+  for (int row = src.y / SIZE; row * SIZE < src.y + src.h; ++row) {
+    const int top = std::max(src.y, row * SIZE), bottom = std::min(src.y + src.h, (row + 1) * SIZE);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (!image.blocks->Filled(column, row)) continue;
+      // A run of filled blocks along the row is one copy.
+      int end = column;
+      while (end < lastColumn && image.blocks->Filled(end + 1, row)) ++end;
+      const int left = std::max(src.x, column * SIZE), right = std::min(src.x + src.w, (end + 1) * SIZE);
+      SDL_Rect part = {left, top, right - left, bottom - top};
+      SDL_Rect dst = {x + left - src.x, y + top - src.y, part.w, part.h};
+      SDL_RenderCopy(renderer, image.texture, &part, &dst);
+      column = end;
+    }
+  }
+}
+
 }  // namespace
 
 void SetDrawTarget(int canvasHandle) {
@@ -121,8 +157,7 @@ void DrawImage(int x, int y, int handle, bool transparent) {
   internal::ImageRef image;
   if (!Drawing() || !internal::ResolveImage(handle, &image)) return;
   PrepareTexture(image.texture, transparent);
-  SDL_Rect dst = {x, y, image.rect.w, image.rect.h};
-  SDL_RenderCopy(Display().renderer, image.texture, &image.rect, &dst);
+  CopyUnscaled(image, image.rect, x, y);
 }
 
 void DrawImageF(double x, double y, int handle, bool transparent) {
@@ -143,9 +178,7 @@ void DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int handle,
   h = SDL_min(h, image.rect.h - srcY);
   if (w <= 0 || h <= 0) return;
   PrepareTexture(image.texture, transparent);
-  SDL_Rect src = {image.rect.x + srcX, image.rect.y + srcY, w, h};
-  SDL_Rect dst = {x, y, w, h};
-  SDL_RenderCopy(Display().renderer, image.texture, &src, &dst);
+  CopyUnscaled(image, SDL_Rect{image.rect.x + srcX, image.rect.y + srcY, w, h}, x, y);
 }
 
 void DrawImageRotatedPivot(double x, double y, double pivotX, double pivotY, double scaleX,
@@ -159,8 +192,7 @@ void DrawImageRotatedPivot(double x, double y, double pivotX, double pivotY, dou
   if (angle == 0 && !mirror) {
     PrepareTexture(image.texture, transparent);
     if (scaleX == 1 && scaleY == 1) {
-      SDL_Rect dst = {int(std::floor(x - pivotX)), int(std::floor(y - pivotY)), image.rect.w, image.rect.h};
-      SDL_RenderCopy(Display().renderer, image.texture, &image.rect, &dst);
+      CopyUnscaled(image, image.rect, int(std::floor(x - pivotX)), int(std::floor(y - pivotY)));
     } else {
       SDL_FRect dst = {float(x - pivotX * scaleX), float(y - pivotY * scaleY), float(image.rect.w * scaleX),
                        float(image.rect.h * scaleY)};

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform_internal.h"
@@ -15,6 +16,7 @@ struct Sheet {
   SDL_Texture* texture = nullptr;
   int refs = 0;
   bool canvas = false;
+  internal::VisibleBlocks blocks;  // empty for canvases, whose pixels change
 };
 
 struct ImageEntry {
@@ -27,15 +29,15 @@ std::vector<ImageEntry> images;  // handle h lives at images[h - 1]
 std::vector<int> freeImageSlots;
 std::vector<int> freeSheetSlots;
 
-int NewSheet(SDL_Texture* texture, bool canvas) {
-  Sheet sheet{texture, 0, canvas};
+int NewSheet(SDL_Texture* texture, bool canvas, internal::VisibleBlocks blocks = {}) {
+  Sheet sheet{texture, 0, canvas, std::move(blocks)};
   if (!freeSheetSlots.empty()) {
     int index = freeSheetSlots.back();
     freeSheetSlots.pop_back();
-    sheets[index] = sheet;
+    sheets[index] = std::move(sheet);
     return index;
   }
-  sheets.push_back(sheet);
+  sheets.push_back(std::move(sheet));
   return int(sheets.size()) - 1;
 }
 
@@ -60,7 +62,23 @@ ImageEntry* Entry(int handle) {
 
 // Loads a picture into a texture with magenta made transparent. Magenta pixels also lose
 // their colour, so smooth scaling never bleeds pink into a sprite's edge.
-SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h) {
+internal::VisibleBlocks FindVisibleBlocks(const SDL_Surface* surface) {
+  constexpr int SIZE = internal::VisibleBlocks::SIZE;
+  internal::VisibleBlocks blocks;
+  blocks.columns = (surface->w + SIZE - 1) / SIZE;
+  blocks.rows = (surface->h + SIZE - 1) / SIZE;
+  blocks.filled.assign(size_t(blocks.columns) * size_t(blocks.rows), 0);
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    uint8_t* blockRow = &blocks.filled[size_t(y / SIZE) * size_t(blocks.columns)];
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0) blockRow[x / SIZE] = 1;
+    }
+  }
+  return blocks;
+}
+
+SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::VisibleBlocks* blocks) {
   SDL_Renderer* renderer = internal::Display().renderer;
   if (renderer == nullptr || path == nullptr) return nullptr;
   // Only BMP and PNG files that pass a first look reach their decoder; the decoder is named,
@@ -84,6 +102,7 @@ SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h) {
       if ((row[x] & 0x00FFFFFFu) == 0x00FF00FFu) row[x] = 0;
     }
   }
+  *blocks = FindVisibleBlocks(surface);
   SDL_UnlockSurface(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   *w = surface->w;
@@ -100,8 +119,10 @@ namespace internal {
 bool ResolveImage(int handle, ImageRef* out) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr) return false;
-  out->texture = sheets[entry->sheet].texture;
+  const Sheet& sheet = sheets[entry->sheet];
+  out->texture = sheet.texture;
   out->rect = entry->rect;
+  out->blocks = sheet.canvas ? nullptr : &sheet.blocks;
   return out->texture != nullptr;
 }
 
@@ -125,16 +146,18 @@ void DropAllImages() {
 
 int LoadImage(const char* path) {
   int w = 0, h = 0;
-  SDL_Texture* texture = LoadKeyedTexture(path, &w, &h);
+  internal::VisibleBlocks blocks;
+  SDL_Texture* texture = LoadKeyedTexture(path, &w, &h, &blocks);
   if (texture == nullptr) return 0;
-  return NewImage(NewSheet(texture, false), SDL_Rect{0, 0, w, h});
+  return NewImage(NewSheet(texture, false, std::move(blocks)), SDL_Rect{0, 0, w, h});
 }
 
 bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int h, int* handles) {
   for (int i = 0; i < count; ++i) handles[i] = 0;
   if (count <= 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || count > cols * rows) return false;
   int imageW = 0, imageH = 0;
-  SDL_Texture* texture = LoadKeyedTexture(path, &imageW, &imageH);
+  internal::VisibleBlocks blocks;
+  SDL_Texture* texture = LoadKeyedTexture(path, &imageW, &imageH, &blocks);
   if (texture == nullptr) return false;
   if (imageW < cols * w || imageH < rows * h) {
     std::fprintf(stderr, "GRAVEL_TITAN: %s is %dx%d, too small for %dx%d frames of %dx%d\n", path,
@@ -142,7 +165,7 @@ bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int
     SDL_DestroyTexture(texture);
     return false;
   }
-  int sheet = NewSheet(texture, false);
+  int sheet = NewSheet(texture, false, std::move(blocks));
   for (int i = 0; i < count; ++i) {
     handles[i] = NewImage(sheet, SDL_Rect{(i % cols) * w, (i / cols) * h, w, h});
   }

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -43,9 +45,24 @@ struct DrawState {
 DrawState& Draw();
 
 // An image handle resolved to its texture and the frame rectangle inside it.
+// Which square blocks of a loaded picture hold a visible pixel (alpha above zero). A
+// blended drawing of a large picture skips the empty blocks: they would change nothing,
+// and the software renderer walks every pixel it is handed.
+struct VisibleBlocks {
+  static constexpr int SIZE = 32;
+  int columns = 0;
+  int rows = 0;
+  std::vector<uint8_t> filled;  // row by row; outside the grid counts as filled
+  bool Filled(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return true;
+    return filled[size_t(row) * size_t(columns) + size_t(column)] != 0;
+  }
+};
+
 struct ImageRef {
   SDL_Texture* texture = nullptr;
   SDL_Rect rect = {0, 0, 0, 0};
+  const VisibleBlocks* blocks = nullptr;  // none for canvases
 };
 
 bool ResolveImage(int handle, ImageRef* out);

@@ -15,9 +15,9 @@ namespace platform {
 namespace {
 
 // The wait sleeps until this many microseconds before its deadline and spins the rest:
-// enough to absorb the scheduler's usual wake-up lateness (about 50 us once the timer slack
+// enough to absorb the scheduler's usual wake-up lateness (about 50-140 us once the timer slack
 // is taken away, see Init), little enough to keep an idle game off the CPU.
-constexpr int64_t SPIN_MARGIN_US = 300;
+constexpr int64_t SPIN_MARGIN_US = 150;
 
 bool virtualClock = false;
 uint32_t virtualNow = 0;
