@@ -131,4 +131,41 @@ TEST_F(StageLoadTest, WalkingKeepsTheViewInsideTheBoundsAndTheExitClears) {
   EXPECT_TRUE(game.stageCleared);
 }
 
+// Every stage of the first area that ends through an exit zone, on its normal and its easy
+// map: set down on the ground inside the exit, the mech clears the stage. (Whether the exit
+// can be walked to is the stage compiler's reach check.)
+TEST_F(StageLoadTest, EveryExitZoneClearsItsStage) {
+  mapc::TileLayouts layouts;
+  std::string error;
+  ASSERT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &layouts, &error));
+  for (int stage : {1, 2, 3, 4, 5, 6, 8, 10, 12}) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s/content/stages/stage%02d.txt", GT_SOURCE_DIR, stage);
+    mapc::StageSource source;
+    mapc::CompiledStage compiled;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(mapc::ReadStageSource(path, &source, &errors) &&
+                mapc::CompileStage(source, layouts, &compiled, &errors));
+    ASSERT_TRUE(mapc::WriteCompiledStage(compiled, scratch_.path().string(), &error)) << error;
+    for (int difficulty : {0, 3}) {
+      SCOPED_TRACE("stage " + std::to_string(stage) + " difficulty " + std::to_string(difficulty));
+      game.Stage = stage;
+      game.Difficulty = difficulty;
+      ResetStageForPlay();
+      ASSERT_TRUE(LoadStage(stage));
+      ClearPlayerMotion();
+      PlaceStageStart();
+      for (int frame = 0; frame < 10; ++frame) PlayFrame();
+      EXPECT_FALSE(game.stageCleared) << "not at the start";
+      const DirectedRect& exit = stageMap.DirectedZone;
+      ASSERT_GT(exit.right, exit.left);
+      int row = 0;
+      player.X = (exit.left + exit.right) / 2.0;
+      player.Y = GroundBelow(player.X, exit.top, 2, 32, &row, false);
+      for (int frame = 0; frame < 60 && !game.stageCleared; ++frame) PlayFrame();
+      EXPECT_TRUE(game.stageCleared);
+    }
+  }
+}
+
 }  // namespace
