@@ -74,32 +74,65 @@ void PrepareShapeColor(uint32_t rgb) {
 
 bool Finite(double v) { return std::isfinite(v); }
 
-// Pictures smaller than this are copied whole: splitting them saves less than the extra
-// copies cost.
+// Pictures smaller than this are copied in one piece: splitting them saves less than the
+// extra copies cost.
 constexpr int SPLIT_MIN_AREA = 128 * 128;
 
+using Blocks = internal::VisibleBlocks;
+
+// What the blocks under `src` hold taken together: EMPTY or OPAQUE only when every block is.
+Blocks::Content ContentUnder(const Blocks& blocks, const SDL_Rect& src) {
+  const int firstColumn = src.x / Blocks::SIZE, lastColumn = (src.x + src.w - 1) / Blocks::SIZE;
+  const int firstRow = src.y / Blocks::SIZE, lastRow = (src.y + src.h - 1) / Blocks::SIZE;
+  const Blocks::Content first = blocks.At(firstColumn, firstRow);
+  if (first == Blocks::MIXED) return Blocks::MIXED;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (blocks.At(column, row) != first) return Blocks::MIXED;
+    }
+  }
+  return first;
+}
+
 // Copies the part `src` of a picture unscaled with its top-left corner at (x, y), after
-// PrepareTexture. A large picture drawn with blending leaves out its empty blocks, which
-// would change no pixel: an overlay that is mostly see-through then costs what its visible
-// parts cost.
+// PrepareTexture, leaving out what would change no pixel. Blended, an empty picture is not
+// drawn at all, and a large picture skips its empty blocks: an overlay that is mostly
+// see-through costs what its visible parts cost. A wholly opaque picture blended at full
+// strength is copied unblended, which gives the same pixels for far less work.
 void CopyUnscaled(const internal::ImageRef& image, const SDL_Rect& src, int x, int y) {
   SDL_Renderer* renderer = Display().renderer;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetTextureBlendMode(image.texture, &blend);
-  if (image.blocks == nullptr || blend == SDL_BLENDMODE_NONE || src.w * src.h < SPLIT_MIN_AREA) {
+  const Blocks* blocks = blend == SDL_BLENDMODE_NONE ? nullptr : image.blocks;
+  if (blocks != nullptr) {
+    const Blocks::Content content = ContentUnder(*blocks, src);
+    if (content == Blocks::EMPTY) return;
+    Uint8 alpha = 0;
+    SDL_GetTextureAlphaMod(image.texture, &alpha);
+    // Only on the back buffer, which is shown opaque: unblended copies also carry the
+    // picture's alpha into a canvas.
+    if (content == Blocks::OPAQUE && blend == SDL_BLENDMODE_BLEND && alpha == 255 && Draw().target == 0) {
+      SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
+      SDL_Rect dst = {x, y, src.w, src.h};
+      SDL_RenderCopy(renderer, image.texture, &src, &dst);
+      SDL_SetTextureBlendMode(image.texture, blend);
+      return;
+    }
+  }
+  if (blocks == nullptr || src.w * src.h < SPLIT_MIN_AREA) {
     SDL_Rect dst = {x, y, src.w, src.h};
     SDL_RenderCopy(renderer, image.texture, &src, &dst);
     return;
   }
-  constexpr int SIZE = internal::VisibleBlocks::SIZE;
+  constexpr int SIZE = Blocks::SIZE;
   const int firstColumn = src.x / SIZE, lastColumn = (src.x + src.w - 1) / SIZE;
   for (int row = src.y / SIZE; row * SIZE < src.y + src.h; ++row) {
     const int top = std::max(src.y, row * SIZE), bottom = std::min(src.y + src.h, (row + 1) * SIZE);
     for (int column = firstColumn; column <= lastColumn; ++column) {
-      if (!image.blocks->Filled(column, row)) continue;
+      if (!blocks->Filled(column, row)) continue;
       // A run of filled blocks along the row is one copy.
       int end = column;
-      while (end < lastColumn && image.blocks->Filled(end + 1, row)) ++end;
+      while (end < lastColumn && blocks->Filled(end + 1, row)) ++end;
       const int left = std::max(src.x, column * SIZE), right = std::min(src.x + src.w, (end + 1) * SIZE);
       SDL_Rect part = {left, top, right - left, bottom - top};
       SDL_Rect dst = {x + left - src.x, y + top - src.y, part.w, part.h};

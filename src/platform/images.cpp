@@ -1,6 +1,7 @@
 // Image handles: loading whole or cut into frames, canvases, freeing.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -63,17 +64,28 @@ ImageEntry* Entry(int handle) {
 // Loads a picture into a texture with magenta made transparent. Magenta pixels also lose
 // their colour, so smooth scaling never bleeds pink into a sprite's edge.
 internal::VisibleBlocks FindVisibleBlocks(const SDL_Surface* surface) {
-  constexpr int SIZE = internal::VisibleBlocks::SIZE;
-  internal::VisibleBlocks blocks;
+  using Blocks = internal::VisibleBlocks;
+  constexpr int SIZE = Blocks::SIZE;
+  Blocks blocks;
   blocks.columns = (surface->w + SIZE - 1) / SIZE;
   blocks.rows = (surface->h + SIZE - 1) / SIZE;
-  blocks.filled.assign(size_t(blocks.columns) * size_t(blocks.rows), 0);
+  // Counted per block: pixels with any alpha, and pixels fully opaque.
+  std::vector<int> visible(size_t(blocks.columns) * size_t(blocks.rows), 0);
+  std::vector<int> opaque(visible.size(), 0);
   for (int y = 0; y < surface->h; ++y) {
     const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    uint8_t* blockRow = &blocks.filled[size_t(y / SIZE) * size_t(blocks.columns)];
+    const size_t first = size_t(y / SIZE) * size_t(blocks.columns);
     for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] >> 24) != 0) blockRow[x / SIZE] = 1;
+      const Uint32 alpha = row[x] >> 24;
+      visible[first + size_t(x / SIZE)] += alpha != 0;
+      opaque[first + size_t(x / SIZE)] += alpha == 255;
     }
+  }
+  blocks.content.resize(visible.size());
+  for (size_t i = 0; i < visible.size(); ++i) {
+    const int column = int(i % size_t(blocks.columns)), row = int(i / size_t(blocks.columns));
+    const int w = std::min(SIZE, surface->w - column * SIZE), h = std::min(SIZE, surface->h - row * SIZE);
+    blocks.content[i] = visible[i] == 0 ? Blocks::EMPTY : opaque[i] == w * h ? Blocks::OPAQUE : Blocks::MIXED;
   }
   return blocks;
 }

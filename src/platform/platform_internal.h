@@ -45,18 +45,20 @@ struct DrawState {
 DrawState& Draw();
 
 // An image handle resolved to its texture and the frame rectangle inside it.
-// Which square blocks of a loaded picture hold a visible pixel (alpha above zero). A
-// blended drawing of a large picture skips the empty blocks: they would change nothing,
-// and the software renderer walks every pixel it is handed.
+// What each square block of a loaded picture holds: nothing visible, some see-through
+// pixels, or only opaque ones. The software renderer walks every pixel it is handed, so a
+// blended drawing leaves out empty blocks and copies wholly opaque pictures unblended.
 struct VisibleBlocks {
   static constexpr int SIZE = 32;
+  enum Content : uint8_t { EMPTY, MIXED, OPAQUE };
   int columns = 0;
   int rows = 0;
-  std::vector<uint8_t> filled;  // row by row; outside the grid counts as filled
-  bool Filled(int column, int row) const {
-    if (column < 0 || row < 0 || column >= columns || row >= rows) return true;
-    return filled[size_t(row) * size_t(columns) + size_t(column)] != 0;
+  std::vector<uint8_t> content;  // row by row; outside the grid counts as MIXED
+  Content At(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return MIXED;
+    return Content(content[size_t(row) * size_t(columns) + size_t(column)]);
   }
+  bool Filled(int column, int row) const { return At(column, row) != EMPTY; }
 };
 
 struct ImageRef {

@@ -86,9 +86,11 @@ changed() {
 }
 # The share of the picture that is not black, in percent.
 lit() { /usr/bin/convert "$OUT/$1.png" -threshold 4% -format '%[fx:int(100*mean)]' info:; }
-# Waits until the picture holds still for half a second (an intro or fade is over).
+# Waits until the picture holds still for half a second (an intro or fade is over) and, when
+# a share is given, until at least that percentage of it is lit: near black, a slow fade-in
+# looks still to the comparison.
 settle() {
-  local name=$1 deadline=$((SECONDS + 25))
+  local name=$1 min_lit=${2:-0} deadline=$((SECONDS + 25))
   shot "$name"
   while ((SECONDS < deadline)); do
     sleep 0.5
@@ -96,7 +98,7 @@ settle() {
     shot "$name"
     local pixels
     pixels=$(/usr/bin/compare -metric AE -fuzz 3% "$WORK/before.png" "$OUT/$name.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true)
-    [ "${pixels%.*}" -lt 2000 ] && return 0
+    [ "${pixels%.*}" -lt 2000 ] && (( $(lit "$name") >= min_lit )) && return 0
   done
   fail "$name never settled"
 }
@@ -106,7 +108,7 @@ sleep 0.5
 shot 01_logo
 press Return
 step "title"
-settle 02_title
+settle 02_title 21
 (( $(lit 02_title) > 20 )) || fail "the title is dark"
 press Return        # NEW GAME
 sleep 0.4
@@ -137,7 +139,7 @@ changed 07_fired 08_paused 5000 "the pause menu did not open"
 press Down Return   # RETURN on the short pause menu
 settle 09_logo_again
 press Return
-settle 10_title_again
+settle 10_title_again 21
 changed 09_logo_again 10_title_again 20000 "the title did not come back"
 press Escape
 

@@ -26,6 +26,10 @@ class MenuTimeline {
     ResetInputCounters();
     MouseMode = false;
     PadMode = true;
+    // The pointer starts still where the last test left it: a difference between the game's
+    // pointer and the platform's would read as a move and hand the menus to the mouse.
+    MouseX = platform::CurrentInput().mouseX;
+    MouseY = platform::CurrentInput().mouseY;
     platform::SetInputProvider([this](platform::InputFrame* frame) {
       // The pointer stays; everything pressed is released unless the timeline holds it.
       const int32_t x = frame->mouseX, y = frame->mouseY;

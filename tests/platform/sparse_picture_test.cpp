@@ -53,84 +53,95 @@ std::string SparseBmp(const std::vector<Dot>& dots) {
   return b;
 }
 
-std::vector<uint32_t> Pixels(int canvas) {
-  std::vector<uint32_t> pixels;
-  int w = 0, h = 0;
-  EXPECT_TRUE(platform::ReadTargetPixels(canvas, &pixels, &w, &h));
-  return pixels;
-}
+struct Picture {
+  const char* name;
+  std::vector<Dot> dots;
+};
 
-// A large, mostly see-through picture is drawn in pieces, leaving out its empty blocks. The
-// result must match, pixel for pixel, what drawing each visible pixel on its own gives.
+// A large, mostly see-through picture is drawn in pieces that leave out its empty blocks; a
+// wholly opaque one is copied unblended. Either must give, pixel for pixel, what drawing each
+// visible pixel on its own gives.
 TEST(SparsePicture, DrawsExactlyWhatItsVisiblePixelsGive) {
   test::StartHeadlessPlatform();
   test::ScratchDirectory dir;
   // Dots on block corners and edges, a run across three blocks, the far corner.
-  std::vector<Dot> dots = {{0, 0, 0x102030},     {31, 31, 0xFFFFFF},  {32, 32, 0x00FF00},
-                           {63, 0, 0xFF0000},    {64, 95, 0x0000FF},  {199, 149, 0x808080},
-                           {150, 40, 0xABCDEF}};
-  for (int x = 20; x < 110; ++x) dots.push_back({x, 70, uint32_t(0x400000 + x)});
-  dir.Write("data/sparse.bmp", SparseBmp(dots));
-  const int picture = platform::LoadImage("data/sparse.bmp");
-  ASSERT_NE(picture, 0);
+  Picture sparse = {"sparse", {{0, 0, 0x102030}, {31, 31, 0xFFFFFF}, {32, 32, 0x00FF00}, {63, 0, 0xFF0000},
+                               {64, 95, 0x0000FF}, {199, 149, 0x808080}, {150, 40, 0xABCDEF}}};
+  for (int x = 20; x < 110; ++x) sparse.dots.push_back({x, 70, uint32_t(0x400000 + x)});
+  Picture opaque = {"opaque", {}};
+  for (int y = 0; y < PICTURE_H; ++y) {
+    for (int x = 0; x < PICTURE_W; ++x) opaque.dots.push_back({x, y, uint32_t(x * 0x010000 + y * 0x000101)});
+  }
 
   struct Case {
     const char* name;
     platform::BlendMode blend;
     int level;
     // Draws the whole picture with its top-left at (x, y).
-    std::function<void(int x, int y)> draw;
+    std::function<void(int picture, int x, int y)> draw;
     Area shown;  // the part of the picture that draw shows
   };
   const Case cases[] = {
       {"whole, see-through", platform::BLEND_NONE, 255,
-       [&](int x, int y) { platform::DrawImage(x, y, picture, true); }, {0, 0, PICTURE_W, PICTURE_H}},
+       [](int picture, int x, int y) { platform::DrawImage(x, y, picture, true); }, {0, 0, PICTURE_W, PICTURE_H}},
       {"whole, half blended", platform::BLEND_ALPHA, 128,
-       [&](int x, int y) { platform::DrawImage(x, y, picture, true); }, {0, 0, PICTURE_W, PICTURE_H}},
+       [](int picture, int x, int y) { platform::DrawImage(x, y, picture, true); }, {0, 0, PICTURE_W, PICTURE_H}},
+      {"whole, blended at full strength", platform::BLEND_ALPHA, 255,
+       [](int picture, int x, int y) { platform::DrawImage(x, y, picture, false); }, {0, 0, PICTURE_W, PICTURE_H}},
       {"whole, added", platform::BLEND_ADD, 200,
-       [&](int x, int y) { platform::DrawImage(x, y, picture, false); }, {0, 0, PICTURE_W, PICTURE_H}},
+       [](int picture, int x, int y) { platform::DrawImage(x, y, picture, false); }, {0, 0, PICTURE_W, PICTURE_H}},
       {"upright turn of nothing", platform::BLEND_ALPHA, 255,
-       [&](int x, int y) {
+       [](int picture, int x, int y) {
          platform::DrawImageRotated(x + PICTURE_W / 2.0, y + PICTURE_H / 2.0, 1.0, 0.0, picture, true);
        },
        {0, 0, PICTURE_W, PICTURE_H}},
       {"a region off the block grid", platform::BLEND_ALPHA, 200,
-       [&](int x, int y) { platform::DrawImageRegion(x + 21, y + 9, 21, 9, 170, 130, picture, true); },
+       [](int picture, int x, int y) { platform::DrawImageRegion(x + 21, y + 9, 21, 9, 170, 130, picture, true); },
        {21, 9, 170, 130}},
   };
   const uint32_t background = 0x336699;
-  const int first = platform::CreateCanvas(260, 200);
-  const int second = platform::CreateCanvas(260, 200);
-  for (const Case& c : cases) {
-    for (int canvas : {first, second}) {
-      platform::SetDrawTarget(canvas);
+  constexpr int W = 260, H = 200;
+  // The reference is drawn on a canvas, where nothing is left out or copied unblended.
+  const int reference = platform::CreateCanvas(W, H);
+  for (const Picture& picture : {sparse, opaque}) {
+    dir.Write("data/picture.bmp", SparseBmp(picture.dots));
+    const int handle = platform::LoadImage("data/picture.bmp");
+    ASSERT_NE(handle, 0);
+    for (const Case& c : cases) {
+      for (int target : {0, reference}) {
+        platform::SetDrawTarget(target);
+        platform::SetBlend(platform::BLEND_NONE, 255);
+        platform::FillTarget(background);
+      }
+      platform::SetBlend(c.blend, c.level);
+      platform::SetDrawTarget(0);
+      c.draw(handle, 13, 27);
+      platform::SetDrawTarget(reference);
+      for (const Dot& d : picture.dots) {
+        const bool shown = d.x >= c.shown.x && d.x < c.shown.x + c.shown.w && d.y >= c.shown.y &&
+                           d.y < c.shown.y + c.shown.h;
+        if (shown) platform::DrawImageRegion(13 + d.x, 27 + d.y, d.x, d.y, 1, 1, handle, true);
+      }
       platform::SetBlend(platform::BLEND_NONE, 255);
-      platform::FillTarget(background);
+      platform::SetDrawTarget(0);
+      std::vector<uint32_t> drawn, expected;
+      int w = 0, h = 0, ew = 0, eh = 0;
+      ASSERT_TRUE(platform::ReadTargetPixels(0, &drawn, &w, &h));
+      ASSERT_TRUE(platform::ReadTargetPixels(reference, &expected, &ew, &eh));
+      int wrong = 0, changed = 0;
+      for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+          const uint32_t p = drawn[size_t(y * w + x)];
+          wrong += p != expected[size_t(y * W + x)];
+          changed += p != background;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << picture.name << ": " << c.name;
+      EXPECT_GT(changed, 50) << picture.name << ": " << c.name << " drew something";
     }
-    platform::SetBlend(c.blend, c.level);
-    platform::SetDrawTarget(first);
-    c.draw(13, 27);
-    platform::SetDrawTarget(second);
-    for (const Dot& d : dots) {
-      const bool shown = d.x >= c.shown.x && d.x < c.shown.x + c.shown.w && d.y >= c.shown.y &&
-                         d.y < c.shown.y + c.shown.h;
-      if (shown) platform::DrawImageRegion(13 + d.x, 27 + d.y, d.x, d.y, 1, 1, picture, true);
-    }
-    platform::SetBlend(platform::BLEND_NONE, 255);
-    platform::SetDrawTarget(0);
-    const std::vector<uint32_t> drawn = Pixels(first), expected = Pixels(second);
-    ASSERT_EQ(drawn.size(), expected.size());
-    int wrong = 0;
-    for (size_t i = 0; i < drawn.size(); ++i) wrong += drawn[i] != expected[i];
-    EXPECT_EQ(wrong, 0) << c.name;
-    // The drawing did something: not every pixel is the background.
-    int changed = 0;
-    for (uint32_t p : drawn) changed += (p & 0xFFFFFFu) != background;
-    EXPECT_GT(changed, 50) << c.name;
+    platform::FreeImage(handle);
   }
-  platform::FreeImage(first);
-  platform::FreeImage(second);
-  platform::FreeImage(picture);
+  platform::FreeImage(reference);
 }
 
 }  // namespace
