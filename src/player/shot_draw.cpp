@@ -57,12 +57,13 @@ void DrawBeam(const PlayerShot& shot) {
 }
 
 // Blended rather than added: the ten pellets of a shotgun blast flash at once, and added
-// together they would burn into a white blot.
+// together they would burn into a white blot. The lightning's flash is painted on black, as
+// light to be added; blended, its black would show as a box over the mech.
 void DrawMuzzleFlash(const PlayerShot& shot) {
   const WeaponState& w = weaponState;
   double x = RotateOffsetX(w.MuzzleX, shot.SpawnAlong, shot.SpawnSide, player.Aim);
   double y = RotateOffsetY(w.MuzzleY, shot.SpawnAlong, shot.SpawnSide, player.Aim);
-  platform::SetBlend(platform::BLEND_ALPHA, 255);
+  platform::SetBlend(shot.Type == SHOT_LIGHTNING ? platform::BLEND_ADD : platform::BLEND_ALPHA, 255);
   DrawSprite(x, y, shot.ScaleTarget / 100, player.Aim + shot.AngleOffset,
              SheetFrame(shot.Type, shot.HalfAge));
 }

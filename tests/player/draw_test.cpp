@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "player/player.h"
 #include "player/player_draw.h"
 #include "player/player_fixture.h"
+#include "player/player_shot.h"
+#include "player/shot_draw.h"
 #include "player/weapons.h"
 #include "presentation/asset_catalog.h"
 #include "shell/game_state.h"
@@ -146,6 +150,45 @@ TEST_F(DrawTest, BarrelInAWallBlocksTheSight) {
   camera.ScrollX = ClampScrollX(320 - player.X);
   DrawOnce();
   EXPECT_FALSE(weaponState.MuzzleClear);
+}
+
+// Muzzle flashes painted on black are light to be added: drawn over the scene they may only
+// brighten it, never cover the mech with a dark box.
+TEST_F(DrawTest, FlashesPaintedOnBlackOnlyBrighten) {
+  const uint32_t background = 0x606060;
+  int flash = platform::CreateCanvas(96, 96);
+  platform::SetDrawTarget(flash);
+  platform::FillTarget(0x000000);
+  platform::DrawBox(40, 40, 56, 56, 0x4080FF, true);
+  platform::SetDrawTarget(0);
+  blocks.push_back(flash);
+  int saved[SPRITE_ROW];
+  std::copy(std::begin(shotSprites[SHOT_LIGHTNING]), std::end(shotSprites[SHOT_LIGHTNING]), saved);
+  for (int f = 0; f < 4; ++f) shotSprites[SHOT_LIGHTNING][f] = flash;
+  FireFromMuzzle(0, SHOT_LIGHTNING, 1, 34, 6, 0);
+  int slot = 0;
+  while (slot < PLAYER_SHOT_SLOTS && playerShots[slot].Type != SHOT_LIGHTNING) ++slot;
+  ASSERT_LT(slot, PLAYER_SHOT_SLOTS);
+  PlayerShot& shot = playerShots[slot];
+  shot.State = SHOT_FLYING;
+  shot.HalfAge = 0;
+  shot.ScaleTarget = 100;
+  platform::SetDrawTarget(target);
+  platform::FillTarget(background);
+  DrawPlayerShot(slot);
+  platform::SetDrawTarget(0);
+  int w = 0, h = 0;
+  platform::ReadTargetPixels(target, &pixels, &w, &h);
+  std::copy(std::begin(saved), std::end(saved), shotSprites[SHOT_LIGHTNING]);
+  int darker = 0, brighter = 0;
+  for (uint32_t p : pixels) {
+    for (int shift : {0, 8, 16}) {
+      darker += int((p >> shift) & 0xFF) < 0x60;
+      brighter += int((p >> shift) & 0xFF) > 0x60;
+    }
+  }
+  EXPECT_EQ(darker, 0);
+  EXPECT_GT(brighter, 0) << "the flash was drawn";
 }
 
 }  // namespace
