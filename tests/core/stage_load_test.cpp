@@ -35,22 +35,28 @@ class StageLoadTest : public ::testing::Test {
   void SetUp() override {
     test::StartHeadlessPlatform();
     test::ClearInput();
-    mapc::TileLayouts layouts;
     std::string error;
-    ASSERT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &layouts, &error));
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/content/stages/stage%02d.txt", GT_SOURCE_DIR, STAGE);
-    mapc::StageSource source;
-    mapc::CompiledStage compiled;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(mapc::ReadStageSource(path, &source, &errors) &&
-                mapc::CompileStage(source, layouts, &compiled, &errors));
-    ASSERT_TRUE(mapc::WriteCompiledStage(compiled, scratch_.path().string(), &error)) << error;
+    ASSERT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &layouts_, &error));
+    WriteStageMaps(STAGE);
     ResetSession();
     for (int i = 0; i < KEY_BINDING_COUNT; ++i) settings.keyBinding[i] = DEFAULT_KEY_BINDING[i];
     game.Stage = STAGE;
     NewGameReset();
     ResetStageForPlay();
+  }
+
+  // Writes the stage's maps from its source into the scratch game folder.
+  void WriteStageMaps(int stage) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s/content/stages/stage%02d.txt", GT_SOURCE_DIR, stage);
+    mapc::StageSource source;
+    mapc::CompiledStage compiled;
+    std::vector<std::string> errors;
+    std::string error;
+    ASSERT_TRUE(mapc::ReadStageSource(path, &source, &errors) &&
+                mapc::CompileStage(source, layouts_, &compiled, &errors))
+        << "stage " << stage;
+    ASSERT_TRUE(mapc::WriteCompiledStage(compiled, scratch_.path().string(), &error)) << error;
   }
 
   void PlayFrame() {
@@ -61,6 +67,7 @@ class StageLoadTest : public ::testing::Test {
   }
 
   test::ScratchDirectory scratch_;
+  mapc::TileLayouts layouts_;
 };
 
 TEST_F(StageLoadTest, MissingMapsFailTheLoad) { EXPECT_FALSE(LoadStage(2)); }
@@ -135,18 +142,8 @@ TEST_F(StageLoadTest, WalkingKeepsTheViewInsideTheBoundsAndTheExitClears) {
 // map: set down on the ground inside the exit, the mech clears the stage. (Whether the exit
 // can be walked to is the stage compiler's reach check.)
 TEST_F(StageLoadTest, EveryExitZoneClearsItsStage) {
-  mapc::TileLayouts layouts;
-  std::string error;
-  ASSERT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &layouts, &error));
   for (int stage : {1, 2, 3, 4, 5, 6, 8, 10, 12}) {
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/content/stages/stage%02d.txt", GT_SOURCE_DIR, stage);
-    mapc::StageSource source;
-    mapc::CompiledStage compiled;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(mapc::ReadStageSource(path, &source, &errors) &&
-                mapc::CompileStage(source, layouts, &compiled, &errors));
-    ASSERT_TRUE(mapc::WriteCompiledStage(compiled, scratch_.path().string(), &error)) << error;
+    WriteStageMaps(stage);
     for (int difficulty : {0, 3}) {
       SCOPED_TRACE("stage " + std::to_string(stage) + " difficulty " + std::to_string(difficulty));
       game.Stage = stage;

@@ -16,38 +16,9 @@ OUT=$(mkdir -p "$2" && readlink -f "$2")
 FIXTURES=$(readlink -f "$3")
 TITLE_REFERENCE=$FIXTURES/title_main.png
 
-if [ "${GT_E2E_INSIDE:-}" != 1 ]; then
-  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/compare; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
-  export GT_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
-
-GAME_DIR=$(dirname "$GAME_BIN")
-WORK=$(mktemp -d)
-GAME_PID=""
-cleanup() {
-  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-    kill "$GAME_PID"
-    wait "$GAME_PID" 2>/dev/null || true
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-step() { echo "--- $*"; }
-
-# The game writes Option/ beside its executable: run a copy in a scratch folder.
-cp "$GAME_BIN" "$WORK/"
-for d in data data_noenc; do
-  [ -e "$GAME_DIR/$d" ] && ln -s "$GAME_DIR/$d" "$WORK/$d"
-done
-mkdir -p "$WORK/Option/sav"
+source "$(dirname "$0")/e2e_common.sh"
+e2e_enter_xvfb "$@"
+e2e_scratch_game "$GAME_BIN"
 printf '1\r\n' >"$WORK/Option/screen.dat"       # a 640x480 window
 printf '10\r\n' >"$WORK/Option/volumese.dat"
 printf '0\r\n' >"$WORK/Option/volumemusic.dat"
@@ -68,19 +39,6 @@ find_window() {
   xdotool windowfocus --sync "$WID" 2>/dev/null || true
 }
 
-# A key held long enough for a game that samples once a frame and released well before it
-# would repeat (16 frames). One xdotool process does both, so a busy machine cannot stretch
-# the hold.
-press() {
-  for key in "$@"; do
-    xdotool keydown "$key" sleep 0.12 keyup "$key"
-    sleep 0.15
-  done
-}
-hold() {
-  xdotool keydown "$1" sleep "$2" keyup "$1"
-  sleep 0.15
-}
 # Pointer moves in the game's 640x480 coordinates, whatever the window's size.
 point() {
   local w

@@ -11,40 +11,10 @@ set -euo pipefail
 GAME_BIN=$(readlink -f "$1")
 OUT=$(mkdir -p "$2" && readlink -f "$2")
 
-if [ "${GT_SMOKE_INSIDE:-}" != 1 ]; then
-  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
-  export GT_SMOKE_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
-
-GAME_DIR=$(dirname "$GAME_BIN")
-WORK=$(mktemp -d)
-GAME_PID=""
-cleanup() {
-  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-    kill "$GAME_PID"
-    wait "$GAME_PID" 2>/dev/null || true
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-step() { echo "--- $*"; }
-
-# The game writes Option/ beside its executable: a copy runs in a scratch folder, in a
-# 640x480 window and silent.
-cp "$GAME_BIN" "$WORK/"
-for d in data data_noenc; do
-  [ -e "$GAME_DIR/$d" ] || fail "$GAME_DIR/$d is missing (build the content first)"
-  ln -s "$GAME_DIR/$d" "$WORK/$d"
-done
-mkdir -p "$WORK/Option"
+source "$(dirname "$0")/e2e_common.sh"
+e2e_enter_xvfb "$@"
+# The game runs in a 640x480 window and silent.
+e2e_scratch_game "$GAME_BIN"
 printf '1\r\n' >"$WORK/Option/screen.dat"
 printf '0\r\n' >"$WORK/Option/volumese.dat"
 printf '0\r\n' >"$WORK/Option/volumemusic.dat"
@@ -57,18 +27,6 @@ GAME_PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^GRAVEL_TITAN$' | head -n1) || fail "no game window"
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
 
-# Keys are held about 100 ms: long enough for a game that reads the keyboard once a frame,
-# short enough not to count as held. One xdotool process does both halves.
-press() {
-  for key in "$@"; do
-    xdotool keydown "$key" sleep 0.1 keyup "$key"
-    sleep 0.15
-  done
-}
-hold() {
-  xdotool keydown "$1" sleep "$2" keyup "$1"
-  sleep 0.1
-}
 fire() {
   for _ in $(seq "$1"); do
     xdotool mousedown 1 sleep 0.1 mouseup 1

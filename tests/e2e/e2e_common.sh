@@ -1,0 +1,59 @@
+# Shared by the end-to-end runs, which source it: the restart inside a virtual X server, a
+# scratch copy of the game, and the key helpers.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+step() { echo "--- $*"; }
+
+# Restarts the calling script inside Xvfb (a 1024x768 screen) unless it already runs there.
+# Exits 77, which CTest reports as skipped, when a tool is missing.
+#   e2e_enter_xvfb "$@"
+e2e_enter_xvfb() {
+  [ "${GT_E2E_INSIDE:-}" = 1 ] && return 0
+  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+  done
+  export GT_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+}
+
+# The game writes Option/ beside its executable: a copy of it runs in the scratch folder
+# $WORK with links to the content, and is stopped when the script ends. Sets WORK and
+# GAME_PID (empty until the script starts the game).
+#   e2e_scratch_game GAME_EXECUTABLE
+e2e_scratch_game() {
+  local game_dir
+  game_dir=$(dirname "$1")
+  WORK=$(mktemp -d)
+  GAME_PID=""
+  trap e2e_cleanup EXIT
+  cp "$1" "$WORK/"
+  for d in data data_noenc; do
+    [ -e "$game_dir/$d" ] || fail "$game_dir/$d is missing (build the content first)"
+    ln -s "$game_dir/$d" "$WORK/$d"
+  done
+  mkdir -p "$WORK/Option/sav"
+}
+e2e_cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+
+# A key held long enough for a game that samples once a frame and released well before it
+# would repeat (16 frames). One xdotool process does both, so a busy machine cannot stretch
+# the hold.
+press() {
+  for key in "$@"; do
+    xdotool keydown "$key" sleep 0.12 keyup "$key"
+    sleep 0.15
+  done
+}
+hold() {
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+  sleep 0.15
+}
