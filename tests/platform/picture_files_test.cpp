@@ -24,7 +24,7 @@ void Put32(std::string* b, size_t at, uint32_t v, bool bigEndian) {
 
 // An uncompressed BMP of the given header values, its rows padded to four bytes.
 std::string Bmp(int32_t width, int32_t height, uint16_t bits, uint32_t headerSize = 40) {
-  const int rows = height < 0 ? -height : height;
+  const int64_t rows = height < 0 ? -int64_t(height) : height;  // INT32_MIN has no int negation
   const int rowBytes = ((width > 0 ? width : 0) * 3 + 3) / 4 * 4;
   std::string b(14 + 40, '\0');
   b[0] = 'B';
