@@ -31,16 +31,28 @@ void RunStageClock() {
   if (game.stageTimer == 0) TimeOutDrain();
 }
 
+// The passes that only draw, the same whether the world moves or stands frozen; false for
+// any other pass.
+bool RunDrawingPass(WorldPass pass) {
+  switch (pass) {
+    case PASS_MAPB: DrawMapbLayer(); return true;
+    case PASS_SMOKE: DrawSmokeLayer(); return true;
+    case PASS_MAPB2: DrawMapb2Layer(); return true;
+    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); return true;
+    case PASS_CHIKEI_FRONT: DrawChikeiFront(); return true;
+    case PASS_ITEMS_FRONT: DrawItemsFront(); return true;
+    case PASS_PLAYER: DrawPlayer(); return true;
+    case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); return true;
+    case PASS_WEAPON_LABEL: DrawWeaponLabel(); return true;
+    default: return false;
+  }
+}
+
 void RunPass(WorldPass pass) {
   if (passObserver) passObserver(pass);
+  if (RunDrawingPass(pass)) return;
   switch (pass) {
-    case PASS_MAPB: DrawMapbLayer(); break;
-    case PASS_SMOKE: DrawSmokeLayer(); break;
-    case PASS_MAPB2: DrawMapb2Layer(); break;
-    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); break;
-    case PASS_CHIKEI_FRONT: DrawChikeiFront(); break;
     case PASS_ITEMS: UpdateItems(); break;
-    case PASS_ITEMS_FRONT: DrawItemsFront(); break;
     case PASS_EFFECTS_BACK: UpdateEffects(EFFECT_BAND_BACK); break;
     case PASS_EFFECTS_MIDDLE: UpdateEffects(EFFECT_BAND_MIDDLE); break;
     case PASS_EFFECTS_FRONT: UpdateEffects(EFFECT_BAND_FRONT); break;
@@ -48,14 +60,12 @@ void RunPass(WorldPass pass) {
       world.EffectDriftX = CosA(world.EffectDriftAngle) * world.EffectDriftSpeed;
       world.EffectDriftY = SinA(world.EffectDriftAngle) * world.EffectDriftSpeed;
       break;
-    case PASS_PLAYER: DrawPlayer(); break;
     case PASS_BULLET_CLEAR_TIMER:
       if (world.BulletClearTimer > 0) --world.BulletClearTimer;
       break;
     case PASS_SHOTS_LOW: UpdatePlayerShots(0, SHOTS_SPLIT); break;
     case PASS_SHOTS_HIGH: UpdatePlayerShots(SHOTS_SPLIT + 1, SHOTS_LAST); break;
     case PASS_STAGE_CLOCK: RunStageClock(); break;
-    case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
     case PASS_WARNING_MARKERS: UpdateWarningMarkers(); break;
     // The enemy bands, the missiles and the enemy bullets run here once their pools are in
     // the game.
@@ -69,21 +79,15 @@ void RunPass(WorldPass pass) {
     case PASS_MISSILES_HIGH:
     case PASS_BULLETS_LOW:
     case PASS_BULLETS_HIGH:
-    case PASS_COUNT:
+    default:
       break;
-    case PASS_WEAPON_LABEL: DrawWeaponLabel(); break;
   }
 }
 
 // The drawing side of a pass, moving nothing.
 void DrawPassFrozen(WorldPass pass) {
+  if (RunDrawingPass(pass)) return;
   switch (pass) {
-    case PASS_MAPB: DrawMapbLayer(); break;
-    case PASS_SMOKE: DrawSmokeLayer(); break;
-    case PASS_MAPB2: DrawMapb2Layer(); break;
-    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); break;
-    case PASS_CHIKEI_FRONT: DrawChikeiFront(); break;
-    case PASS_ITEMS_FRONT: DrawItemsFront(); break;
     case PASS_EFFECTS_BACK:
     case PASS_EFFECTS_MIDDLE:
     case PASS_EFFECTS_FRONT: {
@@ -92,16 +96,13 @@ void DrawPassFrozen(WorldPass pass) {
       for (int slot = EFFECT_BAND_FIRST[band]; slot < EFFECT_BAND_END[band]; ++slot) DrawEffect(slot);
       break;
     }
-    case PASS_PLAYER: DrawPlayer(); break;
     case PASS_SHOTS_LOW:
       for (int slot = 0; slot <= SHOTS_SPLIT; ++slot) DrawPlayerShot(slot);
       break;
     case PASS_SHOTS_HIGH:
       for (int slot = SHOTS_SPLIT + 1; slot <= SHOTS_LAST; ++slot) DrawPlayerShot(slot);
       break;
-    case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); break;
     case PASS_WARNING_MARKERS: DrawWarningMarkers(); break;
-    case PASS_WEAPON_LABEL: DrawWeaponLabel(); break;
     default: break;
   }
 }
