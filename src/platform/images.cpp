@@ -61,9 +61,10 @@ ImageEntry* Entry(int handle) {
   return entry.sheet < 0 ? nullptr : &entry;
 }
 
-// Loads a picture into a texture with magenta made transparent. Magenta pixels also lose
-// their colour, so smooth scaling never bleeds pink into a sprite's edge.
-internal::VisibleBlocks FindVisibleBlocks(const SDL_Surface* surface) {
+// Makes magenta pixels transparent, and notes what each block of the picture holds, in one
+// pass over the pixels. Magenta pixels also lose their colour, so smooth scaling never bleeds
+// pink into a sprite's edge.
+internal::VisibleBlocks KeyMagentaAndFindBlocks(SDL_Surface* surface) {
   using Blocks = internal::VisibleBlocks;
   constexpr int SIZE = Blocks::SIZE;
   Blocks blocks;
@@ -73,9 +74,10 @@ internal::VisibleBlocks FindVisibleBlocks(const SDL_Surface* surface) {
   std::vector<int> visible(size_t(blocks.columns) * size_t(blocks.rows), 0);
   std::vector<int> opaque(visible.size(), 0);
   for (int y = 0; y < surface->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     const size_t first = size_t(y / SIZE) * size_t(blocks.columns);
     for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & 0x00FFFFFFu) == 0x00FF00FFu) row[x] = 0;
       const Uint32 alpha = row[x] >> 24;
       visible[first + size_t(x / SIZE)] += alpha != 0;
       opaque[first + size_t(x / SIZE)] += alpha == 255;
@@ -90,6 +92,7 @@ internal::VisibleBlocks FindVisibleBlocks(const SDL_Surface* surface) {
   return blocks;
 }
 
+// Loads a picture into a texture with magenta made transparent, and what its blocks hold.
 SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::VisibleBlocks* blocks) {
   SDL_Renderer* renderer = internal::Display().renderer;
   if (renderer == nullptr || path == nullptr) return nullptr;
@@ -108,13 +111,7 @@ SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::Visibl
   SDL_FreeSurface(loaded);
   if (surface == nullptr) return nullptr;
   SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; ++y) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & 0x00FFFFFFu) == 0x00FF00FFu) row[x] = 0;
-    }
-  }
-  *blocks = FindVisibleBlocks(surface);
+  *blocks = KeyMagentaAndFindBlocks(surface);
   SDL_UnlockSurface(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   *w = surface->w;
