@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/settings.h"
 #include "platform/platform.h"
+#include "presentation/asset_catalog.h"
 #include "shell/session.h"
-#include "shell/settings.h"
-#include "shell/stage_hooks.h"
 
 bool StartBenchGame() {
   static bool started = false, ok = false;

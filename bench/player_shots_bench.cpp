@@ -6,18 +6,18 @@
 
 #include <cstdlib>
 
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "bench_game.h"
-#include "core/angles.h"
 #include "core/camera.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_draw.h"
 #include "player/player_frame.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 #include "shell/stage_flow.h"
 #include "stage/stage_map.h"
 

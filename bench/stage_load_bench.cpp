@@ -4,12 +4,13 @@
 // title). Reads the generated maps and content from the game directory.
 #include <benchmark/benchmark.h>
 
+#include "base/game_state.h"
 #include "bench_game.h"
+#include "core/stage_load.h"
 #include "presentation/sound.h"
-#include "shell/game_state.h"
 #include "shell/session.h"
 #include "shell/stage_flow.h"
-#include "shell/stage_hooks.h"
+#include "stage/stage_assets.h"
 
 namespace {
 

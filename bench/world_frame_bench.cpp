@@ -6,20 +6,23 @@
 
 #include <iterator>
 
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
 #include "bench_game.h"
-#include "core/angles.h"
 #include "core/camera.h"
 #include "core/effects.h"
+#include "core/hazard_overlay.h"
+#include "core/stage_load.h"
+#include "core/stage_start.h"
 #include "core/world_state.h"
 #include "core/world_update.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
+#include "presentation/frame.h"
+#include "presentation/hud.h"
 #include "shell/session.h"
 #include "shell/stage_flow.h"
-#include "shell/stage_hooks.h"
 
 namespace {
 

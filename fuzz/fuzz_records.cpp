@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/game_state.h"
 #include "fuzz_support.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/records.h"
+#include "presentation/frame.h"
+#include "presentation/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first byte picks the file; the rest is its contents.

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/game_state.h"
+#include "frontend/save_slots.h"
 #include "fuzz_support.h"
 #include "player/weapon_table.h"
-#include "shell/game_state.h"
-#include "shell/records.h"
-#include "shell/save_slots.h"
+#include "presentation/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile(SlotFileName(7), data, size);

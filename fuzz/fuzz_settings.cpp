@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/key_names.h"
+#include "base/settings.h"
 #include "fuzz_support.h"
-#include "shell/key_names.h"
-#include "shell/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first byte picks the file; the rest is its contents.

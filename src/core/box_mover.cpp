@@ -3,7 +3,7 @@
 // mirrored top to bottom.
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/collision.h"
 #include "stage/stage_map.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/collision.h"
 #include "core/stage_display.h"
 #include "core/world_state.h"

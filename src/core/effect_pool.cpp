@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/camera.h"
 #include "core/effect_types.h"
 #include "core/effects.h"

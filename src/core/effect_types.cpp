@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
 #include "core/solids.h"
 #include "core/world_state.h"
-#include "player/play_modes.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Explosion composers: two rings of flames around the centre, a centre burst, a spray of
 // smoke puffs when asked, and debris pieces flung upward.
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/effects.h"
 #include "presentation/sound.h"
-#include "shell/game_state.h"
 
 namespace {
 

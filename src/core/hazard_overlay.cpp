@@ -1,10 +1,10 @@
 #include "core/hazard_overlay.h"
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 #include "stage/stage_sprites.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/stage_display.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 #include "stage/stage_assets.h"
 #include "stage/stage_map.h"
 

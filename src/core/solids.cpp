@@ -5,8 +5,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/game_state.h"
 #include "core/collision.h"
-#include "shell/game_state.h"
 
 PlatformTableState PlatformTable;
 

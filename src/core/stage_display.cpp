@@ -1,6 +1,6 @@
 #include "core/stage_display.h"
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/world_state.h"
 
 StageDisplay stageDisplay = StageBackdropSet(1);

@@ -3,16 +3,16 @@
 
 #include <cmath>
 
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/stage_display.h"
-#include "presentation/sound.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
+#include "presentation/sound.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The scripted sequences of single stages: opening hops, pursuing walls of death,
 // auto-scrolling runs and the flight sections.
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
-#include "core/stage_events.h"
 #include "core/stage_display.h"
-#include "presentation/sound.h"
+#include "core/stage_events.h"
 #include "core/world_state.h"
 #include "player/damage.h"
-#include "player/play_modes.h"
 #include "player/player.h"
-#include "shell/game_state.h"
+#include "presentation/sound.h"
 
 namespace {
 

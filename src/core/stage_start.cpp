@@ -1,18 +1,18 @@
 // The shell's stage-start steps that belong to the world: emptying the pools, placing the
 // mech on its start point with the camera and pointer beside it, and the rule that holds
 // the clear countdown.
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
+#include "core/stage_start.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/stage_hooks.h"
 #include "stage/stage_map.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Segment tests and ray marches against the terrain and the solid enemies.
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/solids.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/camera.h"
 #include "platform/platform.h"
 #include "player/player.h"

@@ -1,22 +1,22 @@
 // One played frame of the world.
 #include "core/world_update.h"
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/hazard_overlay.h"
 #include "core/map_layers.h"
+#include "core/stage_display.h"
 #include "core/stage_events.h"
 #include "core/warning_markers.h"
-#include "core/stage_display.h"
 #include "core/world_state.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_frame.h"
 #include "player/shot_draw.h"
 #include "presentation/hud.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

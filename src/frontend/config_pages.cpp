@@ -1,15 +1,15 @@
 #include "frontend/config_pages.h"
 
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "frontend/config_rules.h"
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/frame.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/settings.h"
 
 const char* const KEY_ROW_LABELS[KEY_BINDING_COUNT] = {
     "LEFT",           "RIGHT",          "UP",            "DOWN",           "JUMP",

@@ -4,8 +4,8 @@
 // display pass ends.
 #pragma once
 
+#include "base/settings.h"
 #include "frontend/title_menu.h"
-#include "shell/settings.h"
 
 void RunConfigListPage(TitleMenuState* s);
 void RunKeyConfigPage(TitleMenuState* s);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "base/settings.h"
 
 // The keys a binding row can take, in the order a capture looks for them. Escape, the
 // arrow keys, F1..F12, CAPSLOCK and both ALT keys are never among them.

@@ -1,17 +1,16 @@
 #include "frontend/game_over_menu.h"
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/frame.h"
 #include "presentation/hud.h"
+#include "presentation/records.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/records.h"
-#include "shell/screens.h"
 
 GameOverScreen gameOverScreen;
 

@@ -25,3 +25,6 @@ void GameOverFrame();
 // After the EndFrame: the choice, or true when RESET or Escape sends the game to the title
 // at once.
 bool GameOverAfterFrame(int16_t* restartStage);
+
+// The blocking game-over menu; returns the new value of `running`.
+bool GameOverMenu(int16_t* restartStage);

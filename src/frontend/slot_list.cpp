@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "presentation/asset_catalog.h"
 #include "presentation/bitmap_text.h"
-#include "shell/game_state.h"
 
 SlotList slotList;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/save_slots.h"
+#include "frontend/save_slots.h"
 
 constexpr int SAVE_LIST_ROWS = 60;  // slots 1..60: the autosave cannot be overwritten by hand
 constexpr int LOAD_LIST_ROWS = 61;  // slots 0..60, the autosave first

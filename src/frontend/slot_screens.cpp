@@ -1,15 +1,14 @@
 #include "frontend/slot_screens.h"
 
+#include "base/game_state.h"
+#include "base/input.h"
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
 #include "frontend/slot_list.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/frame.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/screens.h"
 
 SlotScreen slotScreen;
 

@@ -1,5 +1,5 @@
 // The save and load screens over the slot list. Their entry points are SaveMenu and
-// LoadMenu (shell/screens.h); the frame logic is open here so it can be driven frame by
+// LoadMenu (declared below); the frame logic is open here so it can be driven frame by
 // frame.
 #pragma once
 
@@ -37,3 +37,7 @@ SlotScreenOutcome SlotScreenFrame();
 // After the frame's EndFrame.
 void AdvanceSlotScreenClocks();
 void DrawSlotScreen();
+
+// The blocking save and load screens; each returns the new value of `running`.
+bool SaveMenu(bool* cancelled);
+bool LoadMenu(bool* cancelled);

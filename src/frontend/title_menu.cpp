@@ -2,20 +2,20 @@
 
 #include <cstdio>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "frontend/config_pages.h"
 #include "frontend/config_rules.h"
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
+#include "frontend/slot_screens.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/frame.h"
 #include "presentation/hud_state.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/screens.h"
-#include "shell/settings.h"
 
 TitleMenuState titleMenu;
 

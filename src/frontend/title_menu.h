@@ -53,3 +53,6 @@ void EndTitleMenu();
 
 // Moves to a page with its cursor on the first row, with the confirm sound.
 void ChangePage(TitleMenuState* s, int32_t page);
+
+// The blocking title screen; returns the new value of `running`.
+bool TitleMenu();

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

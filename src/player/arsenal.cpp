@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/game_state.h"
 #include "player/weapon_table.h"
-#include "shell/game_state.h"
 
 void (*stageStartLoadout)() = nullptr;
 

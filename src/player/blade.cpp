@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "player/player.h"
 #include "player/player_sound.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/world_state.h"
 #include "player/player.h"
 #include "player/player_sound.h"
-#include "shell/game_state.h"
 
 namespace {
 

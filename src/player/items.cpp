@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
 #include "player/damage.h"
 #include "player/player.h"
 #include "player/player_frame.h"
 #include "player/player_sound.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
+#include "presentation/asset_catalog.h"
 #include "stage/stage_map.h"
 #include "stage/stage_sprites.h"
 

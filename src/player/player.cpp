@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "base/game_state.h"
 #include "player/arsenal.h"
 #include "player/player_frame.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
-#include "shell/stage_flow.h"
 
 Player player;
 PlayerFrameWork playerFrame;

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
+#include "presentation/asset_catalog.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "platform/platform.h"
 #include "player/damage.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_draw.h"
 #include "player/player_move.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
 #include "core/solids.h"
 #include "core/world_state.h"
 #include "player/damage.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_sound.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

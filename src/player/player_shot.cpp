@@ -4,19 +4,19 @@
 
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
 #include "core/solids.h"
 #include "player/damage.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_frame.h"
 #include "player/shot_draw.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 PlayerShot playerShots[PLAYER_SHOT_SLOTS];
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
@@ -11,7 +12,6 @@
 #include "player/player_sound.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Blasts: the burst of a grenade or rocket, and the explosions enemies set off. A blast
 // grows, hurts what stands in its rings (less toward the edge), and fades in 32 frames.
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/effects.h"
 #include "player/player_sound.h"
 #include "player/shot_types.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/camera.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
 #include "player/player.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
+#include "presentation/asset_catalog.h"
 #include "stage/stage_sprites.h"
 
 namespace {

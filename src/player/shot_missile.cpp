@@ -2,11 +2,11 @@
 // its launch heading and then hunts the nearest target it is offered.
 #include <cstdlib>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/effects.h"
 #include "player/shot_types.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/effects.h"
 #include "player/player_sound.h"
-#include "shell/game_state.h"
 
 namespace {
 

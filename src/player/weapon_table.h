@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/game_state.h"
+#include "base/game_state.h"
 
 enum WeaponIndex : int16_t {
   WEAPON_HANDGUN = 0, WEAPON_RIFLE, WEAPON_SHOTGUN, WEAPON_GRENADE,

@@ -2,16 +2,16 @@
 // arms, cooldowns and bursts, and the shots each firearm creates.
 #include "player/weapons.h"
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/effects.h"
 #include "platform/platform.h"
 #include "player/blade.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_shot.h"
 #include "player/player_sound.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 WeaponState weaponState;
 

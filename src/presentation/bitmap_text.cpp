@@ -1,8 +1,8 @@
 #include "presentation/bitmap_text.h"
 
+#include "base/key_names.h"
 #include "platform/platform.h"
 #include "presentation/asset_catalog.h"
-#include "shell/key_names.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/game_state.h"
+#include "base/input.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/demo_scenes.h"
+#include "presentation/frame.h"
 #include "presentation/hud_state.h"
 #include "presentation/scene_text.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/screens.h"
 
 namespace {
 

@@ -2,14 +2,13 @@
 
 #include <cstring>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
 #include "platform/platform.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/frame.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/screens.h"
 
 namespace {
 

@@ -46,3 +46,6 @@ struct EndingPictures {
 const char* EndingPicturePath(int16_t difficulty);
 // Draws one frame of the roll and advances it (everything but input and the frame's end).
 void EndingRollFrame(EndingRoll* roll, const StaffRoll& staff, const EndingPictures& pictures);
+
+// The blocking ending screen; returns the new value of `running`.
+bool Ending();

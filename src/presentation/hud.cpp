@@ -1,16 +1,16 @@
 // DrawHud: the overlay of one played or paused frame, drawn over the world in a fixed order.
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "presentation/asset_catalog.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
 #include "presentation/hud_parts.h"
 #include "presentation/hud_state.h"
 #include "presentation/scene_text.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The overlay over the playing field: the status panel (hit points, stage clock, weapon slots
 // with ammunition, boss gauge), the score line, the weapon label, the pause overlay, the
-// stage-start fade, flashes, the alarm glow, the captions and the aiming sight. DrawHud and
-// DrawPausedWorld are the shell's hooks (stage_hooks.h); the hazard band and the shake bars
-// belong to the world's passes (core/hazard_overlay.h).
+// stage-start fade, flashes, the alarm glow, the captions and the aiming sight. The shell's
+// frame loop calls DrawHud and DrawPausedWorld; the hazard band and the shake bars belong to
+// the world's passes (core/hazard_overlay.h).
 #pragma once
 
 #include <cstdint>
@@ -31,3 +31,9 @@ void UpdateAlarmGlow();
 int16_t BarCoverTarget();
 // The pause-help file (0..5) of a pause menu row; -1 for no row.
 int PauseHelpFile(int row);
+
+// The pause menu's items on a stage where saving is allowed; elsewhere RESUME and RETURN.
+enum PauseItem { PAUSE_RESUME = 0, PAUSE_RESTART, PAUSE_AREA_RESTART, PAUSE_SAVE, PAUSE_LOAD, PAUSE_RETURN };
+int PauseItemCount();
+// What the pause menu's row means on the current stage (row 1 is RETURN on short menus).
+PauseItem PauseItemAt(int row);

@@ -1,14 +1,14 @@
 // The status panel under the playing field and the score line above it.
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "player/weapon_table.h"
 #include "presentation/bitmap_text.h"
+#include "presentation/frame.h"
 #include "presentation/hud.h"
 #include "presentation/hud_parts.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -2,18 +2,17 @@
 // weapon label beside it.
 #include <cstdio>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/weapons.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
 #include "presentation/hud_parts.h"
 #include "presentation/hud_state.h"
-#include "shell/frame_loop.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

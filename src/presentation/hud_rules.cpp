@@ -1,9 +1,8 @@
-#include "core/angles.h"
-#include "player/play_modes.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "presentation/hud.h"
 #include "presentation/hud_state.h"
-#include "shell/frame_loop.h"
-#include "shell/game_state.h"
 
 namespace {
 
@@ -61,6 +60,13 @@ int16_t BarCoverTarget() {
   bool covered = game.stageFrames < StageStartDelay(game.Stage) + BLACK_FRAMES || game.clearCounter != 0 ||
                  ControlMode != CONTROL_NORMAL;
   return covered ? 255 : 0;
+}
+
+int PauseItemCount() { return IsSaveableStage(-1) ? 6 : 2; }
+
+PauseItem PauseItemAt(int row) {
+  if (PauseItemCount() == 6) return PauseItem(row);
+  return row == 0 ? PAUSE_RESUME : PAUSE_RETURN;
 }
 
 int PauseHelpFile(int row) {

@@ -1,7 +1,6 @@
 #include "presentation/hud_state.h"
 
-#include "shell/game_state.h"
-#include "shell/stage_hooks.h"
+#include "base/game_state.h"
 
 HudState hud;
 

@@ -24,3 +24,8 @@ struct HudState {
 };
 
 extern HudState hud;
+
+// A new stage: the HUD's bar fade and time-up pulse start over.
+void ResetStageModes();
+// A new session: the HUD's fade starts over.
+void ResetPresentationState();

@@ -1,14 +1,14 @@
 // The pause menu over the frozen world.
+#include "base/game_state.h"
+#include "base/input.h"
+#include "core/hazard_overlay.h"
 #include "core/world_update.h"
 #include "platform/platform.h"
+#include "presentation/asset_catalog.h"
 #include "presentation/bitmap_text.h"
 #include "presentation/hud.h"
-#include "presentation/asset_catalog.h"
-#include "presentation/scene_text.h"
 #include "presentation/hud_parts.h"
-#include "shell/frame_loop.h"
-#include "shell/game_state.h"
-#include "shell/stage_hooks.h"
+#include "presentation/scene_text.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The blocking loops of the area and total results: a slow reveal from the top, SHOT or
 // Enter to jump to the end, RESET or Escape back to the title.
+#include "base/game_state.h"
+#include "base/input.h"
 #include "platform/platform.h"
+#include "presentation/frame.h"
+#include "presentation/records.h"
 #include "presentation/results.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/records.h"
-#include "shell/screens.h"
 
 namespace {
 

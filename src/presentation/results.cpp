@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "player/weapon_table.h"
 #include "presentation/bitmap_text.h"
-#include "shell/game_state.h"
-#include "shell/records.h"
+#include "presentation/records.h"
 
 namespace {
 

@@ -44,3 +44,7 @@ void FormatPlayTime(int32_t frames, char* out, int size);
 
 // One frame's picture: the lines, with the top-down reveal over them while it runs.
 void DrawResultFrame(const ResultLine* lines, int count, int gradient, int t);
+
+// The blocking result screens; each returns the new value of `running`.
+bool AreaResult(int area);
+bool TotalResult();

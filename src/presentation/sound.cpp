@@ -1,7 +1,7 @@
 #include "presentation/sound.h"
 
+#include "base/settings.h"
 #include "platform/platform.h"
-#include "shell/settings.h"
 
 int seHandles[SOUND_EFFECT_COUNT];
 int16_t sePercent[SOUND_EFFECT_COUNT];

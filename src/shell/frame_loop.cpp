@@ -1,17 +1,23 @@
 #include "shell/frame_loop.h"
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "core/camera.h"
+#include "core/hazard_overlay.h"
+#include "core/stage_load.h"
+#include "core/stage_start.h"
+#include "core/world_update.h"
+#include "frontend/game_over_menu.h"
 #include "frontend/menu_controls.h"
+#include "frontend/slot_screens.h"
 #include "platform/platform.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/screens.h"
+#include "presentation/frame.h"
+#include "presentation/hud.h"
+#include "presentation/results.h"
+#include "presentation/sound.h"
 #include "shell/stage_flow.h"
-#include "shell/stage_hooks.h"
 
-int32_t resumeMouseX = 0;
-int32_t resumeMouseY = 0;
 
 namespace {
 
@@ -135,13 +141,6 @@ bool PauseFrame() {
 }
 
 }  // namespace
-
-int PauseItemCount() { return IsSaveableStage(-1) ? 6 : 2; }
-
-PauseItem PauseItemAt(int row) {
-  if (PauseItemCount() == 6) return PauseItem(row);
-  return row == 0 ? PAUSE_RESUME : PAUSE_RETURN;
-}
 
 void RunFrameLoop() {
   while (!game.leaveStage) {

@@ -4,19 +4,27 @@
 
 #include <cstring>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
+#include "core/stage_load.h"
+#include "core/stage_start.h"
+#include "frontend/save_slots.h"
+#include "frontend/title_menu.h"
 #include "platform/platform.h"
-#include "shell/frame.h"
+#include "presentation/asset_catalog.h"
+#include "presentation/demo_scenes.h"
+#include "presentation/ending.h"
+#include "presentation/frame.h"
+#include "presentation/records.h"
+#include "presentation/results.h"
+#include "presentation/sound.h"
+#include "presentation/sound_catalog.h"
 #include "shell/frame_loop.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/records.h"
-#include "shell/save_slots.h"
-#include "shell/screens.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 #include "shell/stage_flow.h"
-#include "shell/stage_hooks.h"
+#include "stage/stage_assets.h"
 
 // Builds the display for one pass of the outer loop and loads what every screen needs.
 bool BuildDisplay() {

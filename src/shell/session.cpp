@@ -2,13 +2,16 @@
 
 #include <cstring>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
+#include "core/stage_load.h"
+#include "core/stage_start.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/stage_hooks.h"
+#include "presentation/frame.h"
+#include "presentation/hud_state.h"
+#include "presentation/sound.h"
 
 namespace {
 

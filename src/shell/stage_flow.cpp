@@ -1,16 +1,14 @@
 #include "shell/stage_flow.h"
 
-#include "core/angles.h"
-#include "player/play_modes.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "player/weapon_table.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 
 constexpr int32_t CLEAR_COUNTDOWN_END = 160;
-
-bool IsAreaFirstStage(int16_t stage) { return stage % 12 == 1; }
 
 }  // namespace
 
@@ -80,42 +78,6 @@ void ApplyStageExit(int16_t stageAtStart) {
   }
   game.exitReason = STAGE_EXIT_NONE;
   game.stageFrames = 0;
-}
-
-void ApplyStageStartSnapshots() {
-  if (game.restoreAreaSnapshot) {
-    const AreaSnapshot& area = game.areaSnapshot;
-    game.score = area.score;
-    game.totalPlayFrames = area.totalPlayFrames;
-    game.hp = area.hp;
-    game.weapons = area.weapons;
-    game.areaDestructionScore = 0;
-    game.areaPlayFrames = 0;
-  } else if (game.restoreStageSnapshot) {
-    const StageSnapshot& snap = game.stageSnapshot;
-    game.score = snap.score;
-    game.totalPlayFrames = snap.totalPlayFrames;
-    game.hp = snap.hp;
-    game.weapons = snap.weapons;
-    game.areaDestructionScore = snap.areaDestructionScore;
-    game.areaPlayFrames = snap.areaPlayFrames;
-  }
-  game.stageSnapshot = TakeStageSnapshot();
-  if (IsAreaFirstStage(game.Stage)) {
-    game.areaSnapshot.score = game.score;
-    game.areaSnapshot.totalPlayFrames = game.totalPlayFrames;
-    game.areaSnapshot.hp = game.hp;
-    game.areaSnapshot.weapons = game.weapons;
-  }
-  // The no-continue bonus counts again from an area's start (and from stages 2 and 14,
-  // after the scripted openings of areas 1 and 2).
-  if (IsAreaFirstStage(game.Stage) || game.Stage == 2 || game.Stage == 14) game.continueUsed = false;
-}
-
-void ClearRestartFlags() {
-  game.KeepAssets = false;
-  game.restoreStageSnapshot = false;
-  game.restoreAreaSnapshot = false;
 }
 
 void NewGameReset() {

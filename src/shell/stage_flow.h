@@ -18,10 +18,5 @@ void AdvanceToNextStage();
 // After the frame loop: turns a retry, restart or load into the flags of the next stage
 // start (assets kept, snapshot restored).
 void ApplyStageExit(int16_t stageAtStart);
-// The snapshot rules of a stage start: restore the area or stage snapshot when asked, then
-// take fresh snapshots (the player's per-stage reset runs it at the top of the load).
-void ApplyStageStartSnapshots();
-// The end of a stage load: the restart flags have done their work.
-void ClearRestartFlags();
 // New game values: score, play times, hit points, weapons and both snapshots.
 void NewGameReset();

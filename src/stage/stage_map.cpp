@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/game_state.h"
+#include "base/game_state.h"
 #include "stage/stage_tables.h"
 
 StageMap stageMap;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/angles.h"
-#include "player/play_modes.h"
-#include "shell/game_state.h"
-#include "shell/settings.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
+#include "base/settings.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/camera.h"
-#include "core/test_map.h"
 #include "core/stage_display.h"
+#include "core/test_map.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "core/collision.h"
 #include "core/solids.h"
 #include "core/test_map.h"

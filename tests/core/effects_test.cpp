@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -10,7 +11,6 @@
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "player/player.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
+#include "core/stage_display.h"
 #include "core/stage_events.h"
 #include "core/test_map.h"
-#include "core/stage_display.h"
 #include "core/world_state.h"
-#include "player/play_modes.h"
 #include "player/player.h"
-#include "shell/game_state.h"
 #include "stage/stage_map.h"
 
 namespace {

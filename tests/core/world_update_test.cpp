@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
+#include "core/stage_display.h"
 #include "core/test_map.h"
 #include "core/warning_markers.h"
-#include "core/stage_display.h"
 #include "core/world_state.h"
 #include "core/world_update.h"
 #include "player/player.h"
 #include "player/player_frame.h"
-#include "shell/game_state.h"
 #include "support/harness.h"
 
 namespace {

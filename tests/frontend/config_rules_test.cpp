@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "base/key_names.h"
+#include "base/settings.h"
 #include "frontend/config_rules.h"
-#include "shell/key_names.h"
-#include "shell/settings.h"
 
 namespace {
 

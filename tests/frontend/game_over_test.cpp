@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/game_state.h"
 #include "frontend/game_over_menu.h"
 #include "frontend/menu_driver.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
 #include "shell/stage_flow.h"
 
 namespace {

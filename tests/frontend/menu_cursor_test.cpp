@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/input.h"
+#include "base/settings.h"
 #include "frontend/menu_controls.h"
 #include "presentation/sound.h"
-#include "shell/input.h"
-#include "shell/settings.h"
 
 namespace {
 

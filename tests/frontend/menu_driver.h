@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/settings.h"
 #include "support/harness.h"
 
 namespace test {

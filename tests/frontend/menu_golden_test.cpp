@@ -2,16 +2,15 @@
 
 #include <cstdio>
 
+#include "base/game_state.h"
 #include "frontend/menu_driver.h"
+#include "frontend/save_slots.h"
 #include "frontend/slot_screens.h"
 #include "frontend/title_menu.h"
 #include "presentation/asset_catalog.h"
+#include "presentation/frame.h"
 #include "presentation/hud.h"
 #include "presentation/hud_state.h"
-#include "shell/stage_hooks.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/save_slots.h"
 #include "shell/stage_flow.h"
 #include "support/golden_image.h"
 

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "base/game_state.h"
 #include "frontend/menu_driver.h"
+#include "frontend/save_slots.h"
 #include "frontend/slot_list.h"
 #include "frontend/slot_screens.h"
 #include "player/weapon_table.h"
-#include "shell/game_state.h"
-#include "shell/save_slots.h"
-#include "shell/screens.h"
 #include "shell/stage_flow.h"
 
 namespace {

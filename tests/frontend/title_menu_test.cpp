@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "frontend/menu_driver.h"
 #include "frontend/title_menu.h"
+#include "presentation/frame.h"
 #include "presentation/hud_state.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/screens.h"
-#include "shell/settings.h"
 
 namespace {
 

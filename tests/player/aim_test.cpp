@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "player/play_modes.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/game_state.h"
 #include "core/world_state.h"
 #include "player/damage.h"
 #include "player/items.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_draw.h"
 #include "player/player_fixture.h"
@@ -16,7 +17,6 @@
 #include "player/shot_draw.h"
 #include "player/weapons.h"
 #include "presentation/asset_catalog.h"
-#include "shell/game_state.h"
 
 namespace {
 

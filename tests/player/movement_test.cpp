@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/game_state.h"
 #include "core/camera.h"
 #include "player/damage.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "base/game_state.h"
 #include "player/arsenal.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
-#include "shell/game_state.h"
 
 namespace {
 

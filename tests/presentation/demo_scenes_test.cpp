@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/game_state.h"
+#include "presentation/demo_scenes.h"
 #include "presentation/hud_state.h"
 #include "screen_driver.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
 #include "support/harness.h"
 
 namespace {

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "base/game_state.h"
 #include "presentation/ending.h"
 #include "screen_driver.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
 #include "support/harness.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/hazard_overlay.h"
 #include "core/world_state.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "presentation/hud.h"
 #include "presentation/hud_state.h"
-#include "shell/game_state.h"
 #include "shell/session.h"
 #include "support/harness.h"
 

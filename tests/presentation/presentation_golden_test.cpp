@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "core/angles.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
 #include "core/camera.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/weapon_table.h"
 #include "player/weapons.h"
+#include "presentation/asset_catalog.h"
+#include "presentation/frame.h"
 #include "presentation/hud.h"
 #include "presentation/hud_state.h"
 #include "presentation/results.h"
-#include "shell/frame.h"
-#include "shell/frame_loop.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
 #include "shell/session.h"
-#include "shell/stage_hooks.h"
 #include "support/golden_image.h"
 
 namespace {

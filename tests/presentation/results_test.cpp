@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "base/game_state.h"
 #include "player/weapon_table.h"
 #include "presentation/results.h"
 #include "screen_driver.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
 #include "support/harness.h"
 
 namespace {

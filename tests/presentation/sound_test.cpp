@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "presentation/sound.h"
 #include "presentation/sound_catalog.h"
-#include "shell/settings.h"
 #include "support/harness.h"
 
 namespace {

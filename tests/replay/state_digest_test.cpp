@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_state.h"
+#include "base/settings.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -21,10 +23,8 @@
 #include "player/player.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
+#include "presentation/frame.h"
 #include "presentation/hud_state.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/settings.h"
 #include "stage/stage_map.h"
 #include "state_digest.h"
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "base/input.h"
+#include "base/settings.h"
 #include "platform/platform.h"
-#include "shell/frame.h"
-#include "shell/input.h"
-#include "shell/settings.h"
+#include "presentation/frame.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/input.h"
-#include "shell/settings.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/game_state.h"
+#include "base/game_state.h"
 
 // The first draws after seeding with 1 are the classic linear congruential sequence;
 // replays and scripted stages depend on these exact values.

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "support/harness.h"
 
 namespace {

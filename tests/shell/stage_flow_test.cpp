@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/angles.h"
-#include "player/play_modes.h"
-#include "shell/game_state.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "base/play_modes.h"
 #include "shell/stage_flow.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/game_state.h"
 #include "player/arsenal.h"
-#include "shell/game_state.h"
 #include "shell/run_game.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Digest of the player's mech: its record and frame work values, the gun arm and blade,
 // the play modes, and the shot and item pools slot by slot.
+#include "base/play_modes.h"
 #include "digest_parts.h"
 #include "player/items.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"

@@ -1,13 +1,12 @@
 // Digest of the shell's state: the game-wide variables, the random generators, input and
 // pointer, settings, the frame's pacing values and the sound and music requests.
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "digest_parts.h"
 #include "platform/platform.h"
+#include "presentation/frame.h"
 #include "presentation/sound.h"
-#include "shell/frame.h"
-#include "shell/frame_loop.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/settings.h"
 
 namespace replay {
 

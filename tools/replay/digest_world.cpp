@@ -5,11 +5,11 @@
 #include "core/effects.h"
 #include "core/solids.h"
 #include "core/stage_display.h"
+#include "core/stage_load.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "digest_parts.h"
 #include "presentation/hud_state.h"
-#include "shell/stage_hooks.h"
 #include "stage/stage_assets.h"
 
 namespace replay {

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "shell/frame.h"
+#include "presentation/frame.h"
 #include "replay_file.h"
 #include "replay_run.h"
 #include "replay_script.h"

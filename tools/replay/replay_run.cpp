@@ -8,6 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/play_modes.h"
+#include "base/settings.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -21,15 +25,11 @@
 #include "platform/platform.h"
 #include "player/arsenal.h"
 #include "player/items.h"
-#include "player/play_modes.h"
 #include "player/player.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
 #include "presentation/hud_state.h"
-#include "shell/frame_loop.h"
-#include "shell/game_state.h"
 #include "shell/run_game.h"
-#include "shell/settings.h"
 #include "stage/stage_map.h"
 #include "state_digest.h"
 

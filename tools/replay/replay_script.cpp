@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/key_names.h"
+#include "base/key_names.h"
 
 namespace replay {
 namespace {

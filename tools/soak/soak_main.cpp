@@ -7,14 +7,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/game_state.h"
+#include "base/settings.h"
+#include "core/stage_load.h"
 #include "platform/platform.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
+#include "presentation/frame.h"
+#include "presentation/sound.h"
 #include "shell/run_game.h"
 #include "shell/session.h"
-#include "shell/settings.h"
 #include "shell/stage_flow.h"
-#include "shell/stage_hooks.h"
 #include "soak_bot.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "core/angles.h"
+#include "base/angles.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/game_state.h"
+#include "base/play_modes.h"
+#include "base/settings.h"
 #include "platform/platform.h"
-#include "player/play_modes.h"
-#include "shell/game_state.h"
-#include "shell/settings.h"
 
 double SineTable[ANGLE_STEPS];
 double CosineTable[ANGLE_STEPS];

@@ -1,13 +1,13 @@
-#include "shell/frame.h"
+#include "presentation/frame.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/game_state.h"
+#include "base/input.h"
+#include "base/settings.h"
 #include "platform/platform.h"
 #include "presentation/sound.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "shell/settings.h"
 
 FrameState frame;
 

@@ -1,12 +1,12 @@
-#include "shell/save_slots.h"
+#include "frontend/save_slots.h"
 
 #include <cstdio>
 #include <string>
 
+#include "base/game_state.h"
 #include "platform/platform.h"
 #include "player/weapon_table.h"
-#include "shell/game_state.h"
-#include "shell/records.h"
+#include "presentation/records.h"
 
 namespace {
 

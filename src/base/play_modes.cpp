@@ -1,4 +1,4 @@
-#include "player/play_modes.h"
+#include "base/play_modes.h"
 
 int16_t ControlMode = CONTROL_NORMAL;
 bool FlightMode = false;

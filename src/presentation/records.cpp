@@ -1,13 +1,13 @@
-#include "shell/records.h"
+#include "presentation/records.h"
 
 #include <cctype>
 #include <climits>
 #include <string>
 
+#include "base/game_state.h"
+#include "base/settings.h"
 #include "platform/platform.h"
-#include "shell/frame.h"
-#include "shell/game_state.h"
-#include "shell/settings.h"
+#include "presentation/frame.h"
 
 namespace {
 

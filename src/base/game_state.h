@@ -94,3 +94,11 @@ inline StageSnapshot TakeStageSnapshot() {
 void SeedRandom15(uint32_t seed);
 int Random15();
 uint32_t Random15State();
+
+// Stages 1, 13, 25 and 37 open an area.
+bool IsAreaFirstStage(int16_t stage);
+// The snapshot rules of a stage start: restore the area or stage snapshot when asked, then
+// take fresh snapshots (the player's per-stage reset runs it at the top of the load).
+void ApplyStageStartSnapshots();
+// The end of a stage load: the restart flags have done their work.
+void ClearRestartFlags();

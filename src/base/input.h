@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "base/settings.h"
 
 constexpr int KEY_HOLD_COUNT = 259;  // 256 keys, then the left, right and middle mouse buttons
 constexpr int MOUSE_LEFT = 256;
@@ -48,3 +48,8 @@ int ActionHold(PadAction action);
 // The counter of the key bound to a key action.
 int BoundKeyCount(KeyAction action);
 void UpdatePointer();
+
+// Where the pointer was in the last played frame: leaving the pause puts it back, and the
+// aiming sight stays there while the game is paused.
+extern int32_t resumeMouseX;
+extern int32_t resumeMouseY;

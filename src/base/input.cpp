@@ -1,4 +1,4 @@
-#include "shell/input.h"
+#include "base/input.h"
 
 #include <algorithm>
 
@@ -10,6 +10,8 @@ int32_t MouseX = 0;
 int32_t MouseY = 0;
 bool MouseMode = false;
 bool PadMode = true;
+int32_t resumeMouseX = 0;
+int32_t resumeMouseY = 0;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "shell/settings.h"
+#include "base/settings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <string>
 
+#include "base/key_names.h"
 #include "platform/platform.h"
-#include "shell/key_names.h"
 
 Settings settings;
 
