@@ -43,7 +43,7 @@ void BuildField() {
   game.Stage = 2;
   NewGameReset();
   ControlMode = CONTROL_NORMAL;
-  PadMode = false;
+  inputState.PadMode = false;
   ResetPlayerShots();
   ResetPlayerForStage(game.Stage);
   PlacePlayerAtStart(900, FLOOR_ROW * TILE_SIZE - player.BottomExtent);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (settings.mouseSensitivity < 1 || settings.mouseSensitivity > 10) __builtin_trap();
   if (KeyName(settings.keyBinding[4]) == nullptr) __builtin_trap();
   if (settings.padBinding[2] < 4 || settings.padBinding[2] > 11) __builtin_trap();
-  for (auto& row : balanceBlend) {
+  for (auto& row : balanceTable.balanceBlend) {
     for (int32_t factor : row) {
       if (factor <= 0) __builtin_trap();  // the scalers divide by these
     }

@@ -257,7 +257,7 @@ int RaisedRow() {
 
 int32_t Factor(int16_t index) {
   int column = std::clamp<int>(index, 0, BALANCE_COLUMNS - 1);
-  const auto& table = IsHardBalanceStage() ? balanceBlend : balance;
+  const auto& table = IsHardBalanceStage() ? balanceTable.balanceBlend : balanceTable.balance;
   return table[BalanceRow()][column];
 }
 

@@ -102,3 +102,67 @@ bool IsAreaFirstStage(int16_t stage);
 void ApplyStageStartSnapshots();
 // The end of a stage load: the restart flags have done their work.
 void ClearRestartFlags();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const WeaponBlock& w) {
+  v("current", w.current);
+  v("ammo", w.ammo);
+  v("level", w.level);
+}
+
+template <typename V>
+void VisitFields(V& v, const StageSnapshot& s) {
+  v("score", s.score);
+  v("totalPlayFrames", s.totalPlayFrames);
+  v("hp", s.hp);
+  v("weapons", s.weapons);
+  v("areaDestructionScore", s.areaDestructionScore);
+  v("areaPlayFrames", s.areaPlayFrames);
+}
+
+template <typename V>
+void VisitFields(V& v, const AreaSnapshot& s) {
+  v("score", s.score);
+  v("totalPlayFrames", s.totalPlayFrames);
+  v("hp", s.hp);
+  v("weapons", s.weapons);
+}
+
+template <typename V>
+void VisitFields(V& v, const GameState& g) {
+  v("running", g.running);
+  v("displayRestart", g.displayRestart);
+  v("Stage", g.Stage);
+  v("previousStage", g.previousStage);
+  v("Difficulty", g.Difficulty);
+  v("leaveStage", g.leaveStage);
+  v("exitReason", g.exitReason);
+  v("restartStage", g.restartStage);
+  v("stageFrames", g.stageFrames);
+  v("clearCounter", g.clearCounter);
+  v("stageCleared", g.stageCleared);
+  v("DeathCounter", g.DeathCounter);
+  v("paused", g.paused);
+  v("pauseCursor", g.pauseCursor);
+  v("resumeGuard", g.resumeGuard);
+  v("score", g.score);
+  v("areaDestructionScore", g.areaDestructionScore);
+  v("totalPlayFrames", g.totalPlayFrames);
+  v("areaPlayFrames", g.areaPlayFrames);
+  v("hp", g.hp);
+  v("stageTimer", g.stageTimer);
+  v("timeUpPulse", g.timeUpPulse);
+  v("weaponBanner", g.weaponBanner);
+  v("weaponBannerNew", g.weaponBannerNew);
+  v("weapons", g.weapons);
+  v("stageSnapshot", g.stageSnapshot);
+  v("areaSnapshot", g.areaSnapshot);
+  v("KeepAssets", g.KeepAssets);
+  v("restoreStageSnapshot", g.restoreStageSnapshot);
+  v("restoreAreaSnapshot", g.restoreAreaSnapshot);
+  v("continueUsed", g.continueUsed);
+  v("highScores", g.highScores);
+  v("bestTimes", g.bestTimes);
+  v("difficultyLabels", g.difficultyLabels);
+}

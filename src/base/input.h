@@ -29,14 +29,34 @@ constexpr int KEY_ARROW_LEFT = 203;
 constexpr int KEY_ARROW_RIGHT = 205;
 constexpr int KEY_ARROW_DOWN = 208;
 
-extern uint32_t keyHold[KEY_HOLD_COUNT];
-extern int32_t padHold[PAD_HOLD_COUNT];
+// How long each key and pad action has been held, and the pointer.
+struct InputState {
+  uint32_t keyHold[KEY_HOLD_COUNT] = {};
+  int32_t padHold[PAD_HOLD_COUNT] = {};
+  // Pointer state: logical 640x480 position and which device was used last.
+  int32_t MouseX = 0;
+  int32_t MouseY = 0;
+  bool MouseMode = false;
+  bool PadMode = true;
+  // Where the pointer was in the last played frame: leaving the pause puts it back, and
+  // the aiming sight stays there while the game is paused.
+  int32_t resumeMouseX = 0;
+  int32_t resumeMouseY = 0;
+};
 
-// Pointer state: logical 640x480 position and which device was used last.
-extern int32_t MouseX;
-extern int32_t MouseY;
-extern bool MouseMode;
-extern bool PadMode;
+extern InputState inputState;
+
+template <typename V>
+void VisitFields(V& v, const InputState& s) {
+  v("keyHold", s.keyHold);
+  v("padHold", s.padHold);
+  v("MouseX", s.MouseX);
+  v("MouseY", s.MouseY);
+  v("MouseMode", s.MouseMode);
+  v("PadMode", s.PadMode);
+  v("resumeMouseX", s.resumeMouseX);
+  v("resumeMouseY", s.resumeMouseY);
+}
 
 void UpdateInput(bool withBoundDirections);
 void ResetInputCounters();
@@ -48,8 +68,3 @@ int ActionHold(PadAction action);
 // The counter of the key bound to a key action.
 int BoundKeyCount(KeyAction action);
 void UpdatePointer();
-
-// Where the pointer was in the last played frame: leaving the pause puts it back, and the
-// aiming sight stays there while the game is paused.
-extern int32_t resumeMouseX;
-extern int32_t resumeMouseY;

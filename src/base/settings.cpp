@@ -130,9 +130,7 @@ void SaveSettings() {
 // ---------------------------------------------------------------------------------------
 // Balance table
 
-int32_t balance[BALANCE_ROWS][BALANCE_COLUMNS];
-int32_t balanceBlend[BALANCE_ROWS][BALANCE_COLUMNS];
-int16_t balanceBlendPercent = 55;
+BalanceTable balanceTable;
 
 namespace {
 
@@ -167,9 +165,9 @@ int64_t LineValue(const std::string& line) {
 
 void ResetBalanceDefaults() {
   for (int d = 0; d < BALANCE_ROWS; ++d) {
-    for (int k = 0; k < BALANCE_COLUMNS; ++k) balance[d][k] = DEFAULT_BALANCE[d][k];
+    for (int k = 0; k < BALANCE_COLUMNS; ++k) balanceTable.balance[d][k] = DEFAULT_BALANCE[d][k];
   }
-  balanceBlendPercent = DEFAULT_BLEND_PERCENT;
+  balanceTable.balanceBlendPercent = DEFAULT_BLEND_PERCENT;
 }
 
 void ApplyBalanceText(const std::string& text) {
@@ -185,11 +183,11 @@ void ApplyBalanceText(const std::string& text) {
     int row = 0, column = 0;
     // A factor of 0 or below would stop or reverse the game's timers: keep the default.
     if (BalanceCell(line, &row, &column) && value > 0 && value <= INT32_MAX) {
-      balance[row][column] = int32_t(value);
+      balanceTable.balance[row][column] = int32_t(value);
     }
     // A blend is a share of the way from INSANE to the row: 0..100 percent.
     if (line == BLEND_PERCENT_LINE && value >= 0 && value <= 100) {
-      balanceBlendPercent = int16_t(value);
+      balanceTable.balanceBlendPercent = int16_t(value);
     }
     ++line;
     if (last) break;
@@ -200,8 +198,8 @@ void ApplyBalanceText(const std::string& text) {
 void ComputeBalanceBlend() {
   for (int d = 0; d < BALANCE_ROWS; ++d) {
     for (int k = 0; k < BALANCE_COLUMNS; ++k) {
-      double blended = balance[3][k] + double(balance[d][k] - balance[3][k]) * balanceBlendPercent / 100.0;
-      balanceBlend[d][k] = int32_t(blended);
+      double blended = balanceTable.balance[3][k] + double(balanceTable.balance[d][k] - balanceTable.balance[3][k]) * balanceTable.balanceBlendPercent / 100.0;
+      balanceTable.balanceBlend[d][k] = int32_t(blended);
     }
   }
 }

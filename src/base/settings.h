@@ -55,12 +55,35 @@ std::string SettingsFileName(const char* name);  // "Option/<name>.dat"
 // INSANE by balanceBlendPercent (used on the hard-balance stages).
 constexpr int BALANCE_ROWS = 4;
 constexpr int BALANCE_COLUMNS = 6;
-extern int32_t balance[BALANCE_ROWS][BALANCE_COLUMNS];
-extern int32_t balanceBlend[BALANCE_ROWS][BALANCE_COLUMNS];
-extern int16_t balanceBlendPercent;
+struct BalanceTable {
+  int32_t balance[BALANCE_ROWS][BALANCE_COLUMNS] = {};
+  int32_t balanceBlend[BALANCE_ROWS][BALANCE_COLUMNS] = {};
+  int16_t balanceBlendPercent = 55;
+};
+extern BalanceTable balanceTable;
+
+template <typename V>
+void VisitFields(V& v, const BalanceTable& b) {
+  v("balance", b.balance);
+  v("balanceBlend", b.balanceBlend);
+  v("balanceBlendPercent", b.balanceBlendPercent);
+}
 
 void LoadBalance();
 // Parses the text of balance.txt into the tables (missing lines keep their defaults).
 void ApplyBalanceText(const std::string& text);
 void ResetBalanceDefaults();
 void ComputeBalanceBlend();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const Settings& s) {
+  v("seVolume", s.seVolume);
+  v("musicVolume", s.musicVolume);
+  v("windowMode", s.windowMode);
+  v("highResolution", s.highResolution);
+  v("aspectMode", s.aspectMode);
+  v("mouseSensitivity", s.mouseSensitivity);
+  v("keyBinding", s.keyBinding);
+  v("padBinding", s.padBinding);
+}

@@ -78,3 +78,37 @@ void ResetShake();
 // bottom-left) with the blend mode already set.
 void DrawQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
               double y4, int graphic, bool transparent);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const Camera& c) {
+  v("ScrollX", c.ScrollX);
+  v("ScrollY", c.ScrollY);
+  v("LimitLeft", c.LimitLeft);
+  v("LimitRight", c.LimitRight);
+  v("LimitTop", c.LimitTop);
+  v("LimitBottom", c.LimitBottom);
+  v("TargetLeft", c.TargetLeft);
+  v("TargetRight", c.TargetRight);
+  v("SavedLeft", c.SavedLeft);
+  v("SavedRight", c.SavedRight);
+  v("SavedBottom", c.SavedBottom);
+  v("MapbX", c.MapbX);
+  v("MapbY", c.MapbY);
+  v("Mapb2X", c.Mapb2X);
+  v("Mapb2Y", c.Mapb2Y);
+  v("SmokeX", c.SmokeX);
+  v("SmokeY", c.SmokeY);
+  v("TileX", c.TileX);
+  v("TileY", c.TileY);
+}
+
+template <typename V>
+void VisitFields(V& v, const Shake& s) {
+  v("ShakeActive", s.ShakeActive);
+  v("ShakeFrames", s.ShakeFrames);
+  v("ShakeDuration", s.ShakeDuration);
+  v("ShakeAmplitude", s.ShakeAmplitude);
+  v("ShakeX", s.ShakeX);
+  v("ShakeY", s.ShakeY);
+}

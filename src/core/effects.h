@@ -114,3 +114,28 @@ void ExplodeBrightSmall(double x, double y, bool withSmoke);
 
 // The picture of an effect type's animation frame; 0 (draws nothing) past its frames.
 int EffectFrameHandle(int type, int frame);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const Effect& e) {
+  v("State", e.State);
+  v("Age", e.Age);
+  v("Type", e.Type);
+  v("Frame", e.Frame);
+  v("Phase", e.Phase);
+  v("NoDrift", e.NoDrift);
+  v("DrawAngle", e.DrawAngle);
+  v("MoveAngle", e.MoveAngle);
+  v("X", e.X);
+  v("Y", e.Y);
+  v("Speed", e.Speed);
+  v("VX", e.VX);
+  v("VY", e.VY);
+  v("Accel", e.Accel);
+  v("BlendMode", e.BlendMode);
+  v("Alpha", e.Alpha);
+  v("Scale", e.Scale);
+  v("Decel", e.Decel);
+  v("Decelerating", e.Decelerating);
+  v("Size", e.Size);
+}

@@ -46,3 +46,18 @@ int MoveBoxAgainstSolids(double* x, double* y, bool airborne, int halfWidth, int
 // result (-1 none) or 9999 when it is squeezed; *side as the terrain segment test reports it.
 int PushOutOfSolids(double* x, double* y, double x0, double y0, int halfWidth, int up, int down,
                     int* side);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const SolidBody& b) {
+  v("active", b.active);
+  v("x", b.x);
+  v("y", b.y);
+  v("prevX", b.prevX);
+  v("prevY", b.prevY);
+  v("vx", b.vx);
+  v("vy", b.vy);
+  v("halfWidth", b.halfWidth);
+  v("up", b.up);
+  v("down", b.down);
+}

@@ -179,7 +179,7 @@ void CheckStageExit() {
 
 void StageEvents() {
   EaseScrollLimits();
-  if (ControlMode != CONTROL_NORMAL && !PadMode) platform::SetMousePosition(MouseX, MouseY);
+  if (ControlMode != CONTROL_NORMAL && !inputState.PadMode) platform::SetMousePosition(inputState.MouseX, inputState.MouseY);
   if (FlightMode) {
     if (world.WaveCounter < 0) world.WaveCounter = 1;
   } else if (game.hp > 0) {

@@ -19,22 +19,20 @@
 #include "stage/stage_assets.h"
 #include "stage/stage_map.h"
 
-int16_t StageMusicTrack = -1;
-
 namespace {
 
 // The stage's track: loaded when it is not the one already loaded, every slot's level back
 // to full. Track -1 is silence.
 void LoadStageTrack(int16_t track) {
-  if (currentTrack != track) PlayMusic(track);
+  if (soundState.currentTrack != track) PlayMusic(track);
   for (int16_t slot = 0; slot < MUSIC_SLOT_COUNT; ++slot) RefreshMusicSlotVolume(slot);
 }
 
 // The loading screen: NOW LOADING on black, with the pointer put in the middle.
 void ShowLoadingScreen() {
   platform::SetMousePosition(320, 240);
-  MouseX = 320;
-  MouseY = 240;
+  inputState.MouseX = 320;
+  inputState.MouseY = 240;
   platform::FillTarget(platform::Rgb(0, 0, 0));
   DrawText(233, 231, "NOW LOADING", 1);
   EndFrame(false);
@@ -54,21 +52,21 @@ void ResetStageWorld(int16_t stage) {
 
 }  // namespace
 
-bool LoadStage(int16_t stage) {
+bool LoadStage(int16_t stage, std::string* failedFile) {
   ResetPlayerForStage(stage);
-  if (!LoadStageMaps(stage)) return false;
+  if (!LoadStageMaps(stage, failedFile)) return false;
   ShowLoadingScreen();
   ResetStageWorld(stage);
 
   int16_t backdropSet = ChooseStageDisplay(stage);
   StageMusicChoice music = StageMusic(stage);
-  StageMusicTrack = music.track;
-  MusicRestart = music.musicRestart;
-  if (MusicRestart < 0 || StageMusicTrack < 0) StopMusic();
+  stageAssets.StageMusicTrack = music.track;
+  soundState.MusicRestart = music.musicRestart;
+  if (soundState.MusicRestart < 0 || stageAssets.StageMusicTrack < 0) StopMusic();
   StopAllSoundEffects();
 
   if (!game.KeepAssets) {
-    if (backdropSet < 0 || backdropSet != LoadedBackdropSet) {
+    if (backdropSet < 0 || backdropSet != stageAssets.LoadedBackdropSet) {
       FreeBackdropSet();
     }
     LoadBackdropSet(backdropSet);
@@ -78,7 +76,7 @@ bool LoadStage(int16_t stage) {
     LoadStageSounds(stage);
   }
   // A restart that kept its assets still changes the track when another one is playing.
-  LoadStageTrack(StageMusicTrack);
+  LoadStageTrack(stageAssets.StageMusicTrack);
 
   RecomputeSmokeDrift();
   ClearRestartFlags();
@@ -89,7 +87,7 @@ bool LoadStage(int16_t stage) {
 
 void FreeStageAssets(bool withBackdrop) {
   if (withBackdrop) FreeBackdropSet();
-  if (LoadedEnemyStage > 0) {
+  if (stageAssets.LoadedEnemyStage > 0) {
     FreeStageEnemyGraphics();
     FreeStageSounds();
   }
@@ -97,8 +95,8 @@ void FreeStageAssets(bool withBackdrop) {
 
 // A new display build starts with nothing of any stage loaded.
 void ResetLoadedAssetMarks() {
-  LoadedBackdropSet = -1;
-  BackdropLoaded = 0;
-  LoadedEnemyArea = -1;
-  LoadedEnemyStage = 0;
+  stageAssets.LoadedBackdropSet = -1;
+  stageAssets.BackdropLoaded = 0;
+  stageAssets.LoadedEnemyArea = -1;
+  stageAssets.LoadedEnemyStage = 0;
 }

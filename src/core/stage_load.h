@@ -3,11 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-bool LoadStage(int16_t stage);
+// False when a map of the stage cannot be read; failedFile then names it.
+bool LoadStage(int16_t stage, std::string* failedFile = nullptr);
 // The session's marks of which backdrop set and enemy pictures are loaded.
 void ResetLoadedAssetMarks();
 void FreeStageAssets(bool withBackdrop);
-
-// The stage's music track (-1 none); the loops switch to the slot MusicRestart asks for.
-extern int16_t StageMusicTrack;

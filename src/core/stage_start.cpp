@@ -45,10 +45,10 @@ void PlaceStageStart() {
                                player.BottomExtent, &row, false);
   PlacePlayerAtStart(start.x, groundY);
   bool right = player.Facing >= 2;
-  MouseX = right ? START_POINTER_RIGHT : START_POINTER_LEFT;
-  MouseY = START_POINTER_Y;
-  platform::SetMousePosition(MouseX, MouseY);
-  PlaceCameraAtStart(MouseX, MouseY, player.X, player.Y);
+  inputState.MouseX = right ? START_POINTER_RIGHT : START_POINTER_LEFT;
+  inputState.MouseY = START_POINTER_Y;
+  platform::SetMousePosition(inputState.MouseX, inputState.MouseY);
+  PlaceCameraAtStart(inputState.MouseX, inputState.MouseY, player.X, player.Y);
   game.stageFrames = 0;
 }
 

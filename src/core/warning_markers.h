@@ -48,3 +48,22 @@ void UpdateWarningMarkers();
 // Draws them as they stand (the paused view).
 void DrawWarningMarkers();
 
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const WarningMarker& m) {
+  v("Owner", m.Owner);
+  v("OwnerPart", m.OwnerPart);
+  v("State", m.State);
+  v("Age", m.Age);
+  v("Kind", m.Kind);
+  v("X", m.X);
+  v("Y", m.Y);
+  v("OffsetX", m.OffsetX);
+  v("OffsetY", m.OffsetY);
+  v("Direction", m.Direction);
+  v("FollowX", m.FollowX);
+  v("FollowY", m.FollowY);
+  v("Timer", m.Timer);
+  v("Frame", m.Frame);
+  v("DrawAngle", m.DrawAngle);
+}

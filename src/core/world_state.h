@@ -56,3 +56,48 @@ extern WorldState world;
 
 // Everything above to its stage-start value.
 void ResetWorldState();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const WorldState& w) {
+  v("WaveCounter", w.WaveCounter);
+  v("PreviousWaveCounter", w.PreviousWaveCounter);
+  v("WakeSignal", w.WakeSignal);
+  v("RetireLevel", w.RetireLevel);
+  v("CombatRetireLevel", w.CombatRetireLevel);
+  v("RequiredKills", w.RequiredKills);
+  v("KillRegistered", w.KillRegistered);
+  v("ExitDirection", w.ExitDirection);
+  v("ExitPending", w.ExitPending);
+  v("ExitSweep", w.ExitSweep);
+  v("ExitOpenedByBoss", w.ExitOpenedByBoss);
+  v("BulletClearTimer", w.BulletClearTimer);
+  v("CountedShells", w.CountedShells);
+  v("StageCounter", w.StageCounter);
+  v("StageFlag", w.StageFlag);
+  v("StageValue3", w.StageValue3);
+  v("StageValue4", w.StageValue4);
+  v("StageProgress", w.StageProgress);
+  v("StageProgressMark", w.StageProgressMark);
+  v("FlightWindow", w.FlightWindow);
+  v("FlightWindowSpeed", w.FlightWindowSpeed);
+  v("LandingLeft", w.LandingLeft);
+  v("LandingRight", w.LandingRight);
+  v("LandingTop", w.LandingTop);
+  v("LandingBottom", w.LandingBottom);
+  v("ScrollSpeed", w.ScrollSpeed);
+  v("ScrollAngle", w.ScrollAngle);
+  v("ScrollVX", w.ScrollVX);
+  v("ScrollVY", w.ScrollVY);
+  v("DriftVX", w.DriftVX);
+  v("DriftVY", w.DriftVY);
+  v("EffectDriftSpeed", w.EffectDriftSpeed);
+  v("EffectDriftAngle", w.EffectDriftAngle);
+  v("EffectDriftX", w.EffectDriftX);
+  v("EffectDriftY", w.EffectDriftY);
+  v("hazardY", w.hazardY);
+  v("hazardX", w.hazardX);
+  v("hazardType", w.hazardType);
+  v("hazardHalfSize", w.hazardHalfSize);
+  v("scrollAxis", w.scrollAxis);
+}

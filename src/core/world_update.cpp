@@ -130,7 +130,7 @@ void WorldUpdate() {
   for (int i = 0; i < count; ++i) RunPass(currentOrder[i]);
   PlayerFrameControl();
   if (game.hp > 0) {
-    UpdateCamera(MouseX, MouseY, player.X, player.Y, playerFrame.prevX, playerFrame.prevY);
+    UpdateCamera(inputState.MouseX, inputState.MouseY, player.X, player.Y, playerFrame.prevX, playerFrame.prevY);
   }
   StageEvents();
 }

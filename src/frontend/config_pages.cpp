@@ -44,9 +44,9 @@ struct ArrowPair {
 
 // -1 or +1 for the arrow of the selected row under the pointer, 0 for none.
 int HoveredArrow(const TitleMenuState& s, int row, const ArrowPair& arrows) {
-  if (!MouseMode || !Selected(s, row)) return 0;
-  if (MouseX >= arrows.leftX && MouseX <= arrows.leftX + ARROW_SIZE) return -1;
-  if (MouseX >= arrows.rightX && MouseX <= arrows.rightX + ARROW_SIZE) return 1;
+  if (!inputState.MouseMode || !Selected(s, row)) return 0;
+  if (inputState.MouseX >= arrows.leftX && inputState.MouseX <= arrows.leftX + ARROW_SIZE) return -1;
+  if (inputState.MouseX >= arrows.rightX && inputState.MouseX <= arrows.rightX + ARROW_SIZE) return 1;
   return 0;
 }
 
@@ -62,7 +62,7 @@ void DrawArrows(const TitleMenuState& s, int row, const ArrowPair& arrows) {
 int ValueChange(const TitleMenuState& s, int row, const ArrowPair& arrows, bool toggle) {
   if (!Selected(s, row)) return 0;
   auto fires = [toggle](int count) { return toggle ? count == 1 : PressedOrRepeating(count); };
-  if (MouseMode) {
+  if (inputState.MouseMode) {
     const int hovered = HoveredArrow(s, row, arrows);
     return hovered != 0 && fires(ActionHold(PAD_SHOT)) ? hovered : 0;
   }

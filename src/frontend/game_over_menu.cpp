@@ -27,7 +27,7 @@ void BeginGameOverMenu() {
   gameOverScreen = GameOverScreen{};
   PlayMusic(MUSIC_GAME_OVER);
   SwitchMusicSlot(0);
-  MouseMode = false;
+  inputState.MouseMode = false;
   StopAllSoundEffects();
   // The best score is kept before anything else can happen.
   RecordGameOver();
@@ -45,7 +45,7 @@ void GameOverFrame() {
     for (int i = 0; i < GAME_OVER_ITEM_COUNT; ++i) {
       DrawText(45, 190 + 36 * i, ITEM_LABELS[i], s.cursor == i ? 1 : 0);
     }
-    if (MouseMode) DrawMenuPointer(s.clock);
+    if (inputState.MouseMode) DrawMenuPointer(s.clock);
   }
   if (s.t < GAME_OVER_ITEMS_FROM || s.t >= GAME_OVER_CLOSING) ++s.t;
   ++s.clock;

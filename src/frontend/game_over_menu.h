@@ -28,3 +28,12 @@ bool GameOverAfterFrame(int16_t* restartStage);
 
 // The blocking game-over menu; returns the new value of `running`.
 bool GameOverMenu(int16_t* restartStage);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const GameOverScreen& s) {
+  v("t", s.t);
+  v("cursor", s.cursor);
+  v("itemsShown", s.itemsShown);
+  v("clock", s.clock);
+}

@@ -7,11 +7,11 @@
 int16_t MenuCursor(int16_t cursor, int16_t count, int16_t y0, int16_t step, bool hoverSound,
                    int16_t hitHeight) {
   if (count <= 0) return -1;
-  if (MouseMode) {
+  if (inputState.MouseMode) {
     const int height = hitHeight < 0 ? step : hitHeight;
     for (int i = 0; i < count; ++i) {
       const int top = y0 + i * step;
-      if (MouseY >= top && MouseY < top + height) {
+      if (inputState.MouseY >= top && inputState.MouseY < top + height) {
         if (i != cursor && hoverSound) PlaySoundEffect(SE_MENU_CURSOR);
         return int16_t(i);
       }
@@ -44,6 +44,6 @@ bool MenuCancelPressed() {
 
 void PlacePointer(int x, int y) {
   platform::SetMousePosition(x, y);
-  MouseX = x;
-  MouseY = y;
+  inputState.MouseX = x;
+  inputState.MouseY = y;
 }

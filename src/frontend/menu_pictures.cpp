@@ -64,5 +64,5 @@ int Picture(const PictureSet& set, int id, int frame) {
 }
 
 void DrawMenuPointer(int32_t clock) {
-  platform::DrawImageRotated(MouseX, MouseY, 1.0, 0.0, commonGraphics.cursor[(clock / 4) % 4], true);
+  platform::DrawImageRotated(inputState.MouseX, inputState.MouseY, 1.0, 0.0, commonGraphics.cursor[(clock / 4) % 4], true);
 }

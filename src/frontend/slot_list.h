@@ -37,3 +37,18 @@ int LastTopRow(bool saveMode);
 void ListSlots(bool saveMode);
 
 void DrawSlotList(int top, int highlightedRow, bool saveMode, bool cancelHighlighted);
+
+// The fields of the records above, in the order the replays' digests list them.
+// The date a slot was saved on comes from the clock: it is shown, never played.
+template <typename V>
+void VisitFields(V& v, const SlotRow& r) {
+  v("status", r.status);
+  v("stage", r.stage);
+  v("hp", r.hp);
+  v("score", r.score);
+}
+
+template <typename V>
+void VisitFields(V& v, const SlotList& s) {
+  v("rows", s.rows);
+}

@@ -17,9 +17,9 @@ namespace {
 constexpr int16_t CHOICE_YES = 0;
 constexpr int16_t CHOICE_NO = 1;
 
-bool CancelBoxHit() { return MouseX > 535 && MouseX < 645 && MouseY > 435 && MouseY < 465; }
-bool UpButtonHit() { return MouseX >= 304 && MouseX <= 336 && MouseY > 53 && MouseY <= 86; }
-bool DownButtonHit() { return MouseX >= 304 && MouseX <= 336 && MouseY > 406 && MouseY < 440; }
+bool CancelBoxHit() { return inputState.MouseX > 535 && inputState.MouseX < 645 && inputState.MouseY > 435 && inputState.MouseY < 465; }
+bool UpButtonHit() { return inputState.MouseX >= 304 && inputState.MouseX <= 336 && inputState.MouseY > 53 && inputState.MouseY <= 86; }
+bool DownButtonHit() { return inputState.MouseX >= 304 && inputState.MouseX <= 336 && inputState.MouseY > 406 && inputState.MouseY < 440; }
 
 int WrapTop(const SlotScreen& s, int top) {
   const int last = LastTopRow(s.saveMode);
@@ -37,7 +37,7 @@ void SetMode(SlotScreen* s, SlotScreenMode mode) {
 void UpdateListCursor(SlotScreen* s) {
   const int16_t row =
       MenuCursor(s->cursor, int16_t(SlotRowCount(s->saveMode)), SLOT_ROW_Y0, SLOT_ROW_STEP, false, SLOT_ROW_STEP);
-  if (MouseMode) {
+  if (inputState.MouseMode) {
     const int16_t previous = s->cursor;
     s->cursor = row >= 0 && row < VISIBLE_SLOT_ROWS ? int16_t(row + s->top) : int16_t(-1);
     s->cancelHovered = CancelBoxHit();
@@ -59,7 +59,7 @@ void Scroll(SlotScreen* s) {
     if (s->upHovered) s->top = WrapTop(*s, s->top - 1);
     if (s->downHovered) s->top = WrapTop(*s, s->top + 1);
   }
-  if (MouseMode) {
+  if (inputState.MouseMode) {
     // The wheel turned away from the player scrolls up.
     for (int step = platform::CurrentInput().wheel; step > 0; --step) s->top = WrapTop(*s, s->top - 1);
     for (int step = platform::CurrentInput().wheel; step < 0; ++step) s->top = WrapTop(*s, s->top + 1);
@@ -194,7 +194,7 @@ void DrawSlotScreen() {
     DrawText(240, 255, "YES", s.choice == CHOICE_YES ? 1 : 0);
     DrawText(240, 279, "NO", s.choice == CHOICE_NO ? 1 : 0);
   }
-  if (MouseMode) DrawMenuPointer(s.clock);
+  if (inputState.MouseMode) DrawMenuPointer(s.clock);
 }
 
 void AdvanceSlotScreenClocks() {

@@ -41,3 +41,21 @@ void DrawSlotScreen();
 // The blocking save and load screens; each returns the new value of `running`.
 bool SaveMenu(bool* cancelled);
 bool LoadMenu(bool* cancelled);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const SlotScreen& s) {
+  v("saveMode", s.saveMode);
+  v("mode", s.mode);
+  v("top", s.top);
+  v("cursor", s.cursor);
+  v("choice", s.choice);
+  v("chosenRow", s.chosenRow);
+  v("framesOpen", s.framesOpen);
+  v("exitCounter", s.exitCounter);
+  v("clock", s.clock);
+  v("cancelHovered", s.cancelHovered);
+  v("upHovered", s.upHovered);
+  v("downHovered", s.downHovered);
+  v("saved", s.saved);
+}

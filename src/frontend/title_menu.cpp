@@ -253,7 +253,7 @@ TitleOutcome TitleMenuFrame() {
   if (s.framesOnPage > 1 && s.menuFade == MENU_FADE_READY) RunPage(&s);
   if (s.outcome != TITLE_STAY) return s.outcome;
 
-  if (MouseMode && s.menuFade == MENU_FADE_READY) DrawMenuPointer(game.stageFrames);
+  if (inputState.MouseMode && s.menuFade == MENU_FADE_READY) DrawMenuPointer(game.stageFrames);
   DrawVeil(hud.fadeLevel);
   hud.fadeLevel = ApproachShort(hud.fadeLevel, 8, 0);
   return TITLE_STAY;

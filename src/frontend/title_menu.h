@@ -56,3 +56,22 @@ void ChangePage(TitleMenuState* s, int32_t page);
 
 // The blocking title screen; returns the new value of `running`.
 bool TitleMenu();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const TitleMenuState& s) {
+  v("page", s.page);
+  v("cursor", s.cursor);
+  v("framesOnPage", s.framesOnPage);
+  v("introTimer", s.introTimer);
+  v("glitch", s.glitch);
+  v("menuFade", s.menuFade);
+  v("overlayAlpha", s.overlayAlpha);
+  v("referenceWindowMode", s.referenceWindowMode);
+  v("referenceHighResolution", s.referenceHighResolution);
+  v("pageChanged", s.pageChanged);
+  v("escapePressed", s.escapePressed);
+  v("capturedKey", s.capturedKey);
+  v("capturedPadIndex", s.capturedPadIndex);
+  v("outcome", s.outcome);
+}

@@ -42,8 +42,8 @@ void MouseAim() {
   int mx = std::clamp(input.mouseX, 4, 636);
   int my = std::clamp(input.mouseY, 4, 396);
   if (mx != input.mouseX || my != input.mouseY) platform::SetMousePosition(mx, my);
-  MouseX = mx;
-  MouseY = my;
+  inputState.MouseX = mx;
+  inputState.MouseY = my;
   const WeaponState& w = weaponState;
   int a = AngleTo(WorldToScreenX(player.X), WorldToScreenY(player.Y), mx, my);
   player.MouseAngle = int16_t(a);
@@ -78,10 +78,10 @@ int PadDirectionTarget(int current) {
 void MoveVirtualCursor() {
   double px = 320 + 318 * CosineTable[NormalizeAngle(player.Aim)];
   double py = 200 + 198 * SineTable[NormalizeAngle(player.Aim)];
-  int g = AngleTo(MouseX, MouseY, px, py);
-  MouseY = ApproachInt(MouseY, int(std::trunc(VIRTUAL_CURSOR_STEP * SineTable[g])), int(py));
+  int g = AngleTo(inputState.MouseX, inputState.MouseY, px, py);
+  inputState.MouseY = ApproachInt(inputState.MouseY, int(std::trunc(VIRTUAL_CURSOR_STEP * SineTable[g])), int(py));
   if (player.VX != 0) {
-    MouseX = ApproachInt(MouseX, int(std::trunc(VIRTUAL_CURSOR_STEP * CosineTable[g])), int(px));
+    inputState.MouseX = ApproachInt(inputState.MouseX, int(std::trunc(VIRTUAL_CURSOR_STEP * CosineTable[g])), int(px));
   }
 }
 
@@ -156,19 +156,19 @@ void AimAfterClear() {
     }
   }
   player.Aim = int16_t(TurnToward(target, player.Aim, MOUSE_TURN));
-  if (!PadMode) platform::SetMousePosition(MouseX, MouseY);
+  if (!inputState.PadMode) platform::SetMousePosition(inputState.MouseX, inputState.MouseY);
 }
 
 void AimUpdate() {
   if (game.stageCleared) {
     AimAfterClear();
-  } else if (PadMode) {
+  } else if (inputState.PadMode) {
     PadAim();
   } else {
     MouseAim();
   }
   RestrictAim();
-  if (PadMode && !game.stageCleared && weaponState.SwitchState == SWITCH_READY) MoveVirtualCursor();
+  if (inputState.PadMode && !game.stageCleared && weaponState.SwitchState == SWITCH_READY) MoveVirtualCursor();
 }
 
 void ApplyAimLock() {

@@ -32,3 +32,21 @@ void ResetItems();
 int SpawnItem(int16_t type, double x, double y, int16_t wave);
 void UpdateItems();
 void DrawItemsFront();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const Item& i) {
+  v("State", i.State);
+  v("Age", i.Age);
+  v("Type", i.Type);
+  v("X", i.X);
+  v("BaseY", i.BaseY);
+  v("Y", i.Y);
+  v("FallSpeed", i.FallSpeed);
+  v("IconIndex", i.IconIndex);
+  v("IconOffsetY", i.IconOffsetY);
+  v("Radius", i.Radius);
+  v("MarginX", i.MarginX);
+  v("MarginY", i.MarginY);
+  v("Wave", i.Wave);
+}

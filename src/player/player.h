@@ -94,3 +94,71 @@ bool PlayerFacesLeft();  // Facing 0 or 1
 // Puts the mech on its start point with its feet at groundY, facing the way it aims, and
 // raises the current weapon. The stage start calls it after the reset.
 void PlacePlayerAtStart(double x, double groundY);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const Player& p) {
+  v("X", p.X);
+  v("Y", p.Y);
+  v("VX", p.VX);
+  v("VY", p.VY);
+  v("LagX8", p.LagX8);
+  v("LagX32", p.LagX32);
+  v("AirState", p.AirState);
+  v("ScriptedJump", p.ScriptedJump);
+  v("ScriptedVulnerable", p.ScriptedVulnerable);
+  v("BoostFrames", p.BoostFrames);
+  v("Flame", p.Flame);
+  v("JumpAnim", p.JumpAnim);
+  v("StandingOn", p.StandingOn);
+  v("Crouch", p.Crouch);
+  v("HalfWidth", p.HalfWidth);
+  v("TopExtent", p.TopExtent);
+  v("BottomExtent", p.BottomExtent);
+  v("Invulnerable", p.Invulnerable);
+  v("Aim", p.Aim);
+  v("HeldAim", p.HeldAim);
+  v("MouseAngle", p.MouseAngle);
+  v("Tilt", p.Tilt);
+  v("KnockSpeed", p.KnockSpeed);
+  v("PushX", p.PushX);
+  v("KnockAngle", p.KnockAngle);
+  v("WreckCounter", p.WreckCounter);
+  v("DeathX", p.DeathX);
+  v("DeathY", p.DeathY);
+  v("SlopeFactor", p.SlopeFactor);
+  v("Bob", p.Bob);
+  v("BobStep", p.BobStep);
+  v("LegAngleA", p.LegAngleA);
+  v("LegAngleB", p.LegAngleB);
+  v("LegLift", p.LegLift);
+  v("LegFrameA", p.LegFrameA);
+  v("LegFrameB", p.LegFrameB);
+  v("BodyBob", p.BodyBob);
+  v("ArmSwing", p.ArmSwing);
+  v("Facing", p.Facing);
+  v("TurnCounter", p.TurnCounter);
+  v("FlightPose", p.FlightPose);
+  v("LandingSquat", p.LandingSquat);
+  v("WeaponFlash", p.WeaponFlash);
+  v("HitRadius", p.HitRadius);
+  v("HitOffsetX", p.HitOffsetX);
+  v("HitOffsetY", p.HitOffsetY);
+  v("HitSink", p.HitSink);
+  v("VisibilityMargin", p.VisibilityMargin);
+}
+
+template <typename V>
+void VisitFields(V& v, const PlayerFrameWork& f) {
+  v("newX", f.newX);
+  v("newY", f.newY);
+  v("prevX", f.prevX);
+  v("prevY", f.prevY);
+  v("wasAirborne", f.wasAirborne);
+  v("knockX", f.knockX);
+  v("knockY", f.knockY);
+  v("previousSlopeFactor", f.previousSlopeFactor);
+  v("jump", f.jump);
+  v("surfaceAngle", f.surfaceAngle);
+  v("carried", f.carried);
+}

@@ -34,13 +34,13 @@ void ChooseInputDevice() {
                      BoundKeyCount(KEY_NEXT_WEAPON) > 0 || BoundKeyCount(KEY_PREVIOUS_WEAPON) > 0 ||
                      BoundKeyCount(KEY_SCREENSHOT) > 0;
   if (mouseOrKeys) {
-    PadMode = false;
+    inputState.PadMode = false;
     return;
   }
   for (PadAction action : {PAD_SHOT, PAD_JUMP, PAD_NEXT_WEAPON, PAD_PREVIOUS_WEAPON, PAD_BLADE,
                            PAD_SCREENSHOT}) {
     if (ActionHold(action) != 0) {
-      PadMode = true;
+      inputState.PadMode = true;
       return;
     }
   }
@@ -73,15 +73,15 @@ void AdvanceDeathTimer() {
 }
 
 int JumpInput() {
-  if (PadMode && FlightMode) return ActionCount(PAD_UP);
+  if (inputState.PadMode && FlightMode) return ActionCount(PAD_UP);
   int jump = ActionHold(PAD_JUMP);
-  if (!PadMode && jump == 0) jump = ActionCount(PAD_UP);
+  if (!inputState.PadMode && jump == 0) jump = ActionCount(PAD_UP);
   return jump;
 }
 
 // Under a stage script the gun swings toward the way the mech is carried.
 void ScriptedAim() {
-  if (!PadMode) platform::SetMousePosition(MouseX, MouseY);
+  if (!inputState.PadMode) platform::SetMousePosition(inputState.MouseX, inputState.MouseY);
   double target;
   if (game.Stage == 42) {
     if (player.VX == 0) return;
@@ -99,9 +99,9 @@ void ScriptedAim() {
 void PlayerControl() {
   if (game.hp < 1 || game.stageFrames < CONTROL_DELAY_FRAMES) {
     // The pointer waits level with the mech until control begins.
-    MouseX = platform::CurrentInput().mouseX;
-    MouseY = WorldToScreenY(player.Y);
-    platform::SetMousePosition(MouseX, MouseY);
+    inputState.MouseX = platform::CurrentInput().mouseX;
+    inputState.MouseY = WorldToScreenY(player.Y);
+    platform::SetMousePosition(inputState.MouseX, inputState.MouseY);
     return;
   }
   if (ControlMode == CONTROL_NORMAL) {

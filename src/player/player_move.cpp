@@ -86,7 +86,7 @@ void CrouchUpdate() {
   if (notTurning && ControlMode == CONTROL_NORMAL && !Cleared() &&
       player.AirState == AIR_GROUNDED && Hold(PAD_DOWN) > 0) {
     target = CROUCH_DEPTH;
-    if (PadMode && (Hold(PAD_LEFT) > 0 || Hold(PAD_RIGHT) > 0)) target = 0;
+    if (inputState.PadMode && (Hold(PAD_LEFT) > 0 || Hold(PAD_RIGHT) > 0)) target = 0;
   }
   player.Crouch = int16_t(ApproachInt(player.Crouch, 7, target));
   if (FlightMode || !notTurning) player.Crouch = 0;

@@ -121,3 +121,76 @@ void ShotImpact(int slot, int effectType);
 // Position of a shot's collision point.
 double ShotPointX(const PlayerShot& shot, int point);
 double ShotPointY(const PlayerShot& shot, int point);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const ShotPoint& p) {
+  v("Radius", p.Radius);
+  v("Along", p.Along);
+  v("Side", p.Side);
+  v("Factor", p.Factor);
+}
+
+template <typename V>
+void VisitFields(V& v, const HomingOffer& h) {
+  v("X", h.X);
+  v("Y", h.Y);
+  v("Offered", h.Offered);
+}
+
+template <typename V>
+void VisitFields(V& v, const PlayerShot& s) {
+  v("State", s.State);
+  v("Type", s.Type);
+  v("Level", s.Level);
+  v("X", s.X);
+  v("Y", s.Y);
+  v("PrevX", s.PrevX);
+  v("PrevY", s.PrevY);
+  v("OriginX", s.OriginX);
+  v("OriginY", s.OriginY);
+  v("Speed", s.Speed);
+  v("VX", s.VX);
+  v("VY", s.VY);
+  v("Angle", s.Angle);
+  v("DrawAngle", s.DrawAngle);
+  v("Damage", s.Damage);
+  v("Points", s.Points);
+  v("KillMargin", s.KillMargin);
+  v("DrawMargin", s.DrawMargin);
+  v("Scale", s.Scale);
+  v("ScaleTarget", s.ScaleTarget);
+  v("Age", s.Age);
+  v("AnimFrame", s.AnimFrame);
+  v("HalfAge", s.HalfAge);
+  v("ImpactAge", s.ImpactAge);
+  v("BlendMode", s.BlendMode);
+  v("Alpha", s.Alpha);
+  v("SingleHit", s.SingleHit);
+  v("HitsEnemies", s.HitsEnemies);
+  v("ContactSpark", s.ContactSpark);
+  v("Piercing", s.Piercing);
+  v("Beam", s.Beam);
+  v("BeamWidth", s.BeamWidth);
+  v("HurtsPlayer", s.HurtsPlayer);
+  v("TerrainStops", s.TerrainStops);
+  v("MuzzleClear", s.MuzzleClear);
+  v("FromMuzzle", s.FromMuzzle);
+  v("HitMarker", s.HitMarker);
+  v("Quiet", s.Quiet);
+  v("Parent", s.Parent);
+  v("HomingTarget", s.HomingTarget);
+  v("SpawnAlong", s.SpawnAlong);
+  v("SpawnSide", s.SpawnSide);
+  v("AngleOffset", s.AngleOffset);
+  v("PlayerDamageFactor", s.PlayerDamageFactor);
+  v("BeamEndX", s.BeamEndX);
+  v("BeamEndY", s.BeamEndY);
+  v("BeamLength", s.BeamLength);
+  v("Pattern", s.Pattern);
+  v("LaunchAngle", s.LaunchAngle);
+  v("Phase", s.Phase);
+  v("TurnRate", s.TurnRate);
+  v("BlastScale", s.BlastScale);
+  v("BlastDamage", s.BlastDamage);
+}

@@ -79,3 +79,43 @@ void FireFromMuzzle(int slot, int shotType, int level, double along, double side
 // The blade origin below the first hit circle, and the circles' sides by facing.
 void UpdateBladeOrigin();
 void SignBladeCircles();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const BladeCircle& c) {
+  v("Radius", c.Radius);
+  v("Along", c.Along);
+  v("Side", c.Side);
+}
+
+template <typename V>
+void VisitFields(V& v, const WeaponState& w) {
+  v("FireRequest", w.FireRequest);
+  v("ShotDelay", w.ShotDelay);
+  v("SwitchState", w.SwitchState);
+  v("PreviousCode", w.PreviousCode);
+  v("FireLockout", w.FireLockout);
+  v("Recoil", w.Recoil);
+  v("LightningTimer", w.LightningTimer);
+  v("MissilePattern", w.MissilePattern);
+  v("BladeTimer", w.BladeTimer);
+  v("BladeState", w.BladeState);
+  v("AimLock", w.AimLock);
+  v("ShoulderAlong", w.ShoulderAlong);
+  v("ShoulderSide", w.ShoulderSide);
+  v("BarrelLength", w.BarrelLength);
+  v("BarrelSide", w.BarrelSide);
+  v("MuzzleBaseX", w.MuzzleBaseX);
+  v("MuzzleBaseY", w.MuzzleBaseY);
+  v("MuzzleX", w.MuzzleX);
+  v("MuzzleY", w.MuzzleY);
+  v("Cooldown", w.Cooldown);
+  v("BurstCount", w.BurstCount);
+  v("BladeOriginX", w.BladeOriginX);
+  v("BladeOriginY", w.BladeOriginY);
+  v("BladeAngle", w.BladeAngle);
+  v("BladeCircles", w.BladeCircles);
+  v("LaserEndX", w.LaserEndX);
+  v("LaserEndY", w.LaserEndY);
+  v("MuzzleClear", w.MuzzleClear);
+}

@@ -33,3 +33,15 @@ std::string ScreenshotName(int32_t counter);
 int32_t NextFreeScreenshot(int32_t counter);
 void CreateCanvas();
 void ReleaseCanvas();
+
+// The fields of the records above, in the order the replays' digests list them.
+// The clock readings and the frame rate count (lastFrameTime, framesThisSecond,
+// lastFpsTime, fps) are left out: they come from the clock, which gameplay never reads.
+// The canvas handle is fixed for a display build.
+template <typename V>
+void VisitFields(V& v, const FrameState& f) {
+  v("canvasActive", f.canvasActive);
+  v("framePeriodMs", f.framePeriodMs);
+  v("screenshotCounter", f.screenshotCounter);
+  v("bindingCapture", f.bindingCapture);
+}

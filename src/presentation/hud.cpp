@@ -75,9 +75,9 @@ void DrawBarCover() {
 }
 
 void DrawMouseCursor() {
-  if (!MouseMode) return;
+  if (!inputState.MouseMode) return;
   // The cursor's picture is centred on the pointer.
-  platform::DrawImageRotated(MouseX, MouseY, 1.0, 0.0, commonGraphics.cursor[(game.stageFrames / 4) % 4], true);
+  platform::DrawImageRotated(inputState.MouseX, inputState.MouseY, 1.0, 0.0, commonGraphics.cursor[(game.stageFrames / 4) % 4], true);
 }
 
 }  // namespace

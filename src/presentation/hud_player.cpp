@@ -21,7 +21,7 @@ constexpr const char* LEVEL_SUFFIX[WEAPON_LEVELS] = {" LEVEL1", " LEVEL2", " LEV
 }  // namespace
 
 void DrawAimSight(int sight) {
-  if (PadMode || player.Aim < 0 || ControlMode != CONTROL_NORMAL || game.DeathCounter != 0 ||
+  if (inputState.PadMode || player.Aim < 0 || ControlMode != CONTROL_NORMAL || game.DeathCounter != 0 ||
       game.clearCounter != 0 || game.stageFrames <= 1 || game.stageCleared) {
     return;
   }
@@ -29,9 +29,9 @@ void DrawAimSight(int sight) {
   int16_t a = player.MouseAngle;
   // Pointing left mirrors the barrel and shoulder offsets.
   bool left = a > 256 && a <= 768;
-  double x1 = RotateOffsetX(resumeMouseX, 0, left ? -w.BarrelSide : w.BarrelSide, a);
+  double x1 = RotateOffsetX(inputState.resumeMouseX, 0, left ? -w.BarrelSide : w.BarrelSide, a);
   int x = int(RotateOffsetX(x1, left ? w.ShoulderAlong : -w.ShoulderAlong, w.ShoulderSide, player.Tilt));
-  int y = int(RotateOffsetY(resumeMouseY, 0, left ? w.BarrelSide : -w.BarrelSide, a));
+  int y = int(RotateOffsetY(inputState.resumeMouseY, 0, left ? w.BarrelSide : -w.BarrelSide, a));
   platform::DrawImageRotated(x, y, 1.0, AngleToRadians(a), sight, true);
 }
 

@@ -29,3 +29,20 @@ extern HudState hud;
 void ResetStageModes();
 // A new session: the HUD's fade starts over.
 void ResetPresentationState();
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const HudState& h) {
+  v("fadeLevel", h.fadeLevel);
+  v("flashLevel", h.flashLevel);
+  v("flashStep", h.flashStep);
+  v("alarmOn", h.alarmOn);
+  v("alarmShown", h.alarmShown);
+  v("alarmX", h.alarmX);
+  v("alarmY", h.alarmY);
+  v("hudBarFade", h.hudBarFade);
+  v("bossGaugeOn", h.bossGaugeOn);
+  v("bossGauge", h.bossGauge);
+  v("hudCaption", h.hudCaption);
+  v("trappedReveal", h.trappedReveal);
+}

@@ -4,17 +4,9 @@
 #include "platform/platform.h"
 
 int seHandles[SOUND_EFFECT_COUNT];
-int16_t sePercent[SOUND_EFFECT_COUNT];
-bool seRequested[SOUND_EFFECT_COUNT];
-int16_t seGuard[SOUND_EFFECT_COUNT];
 
 int musicHandles[MUSIC_SLOT_COUNT];
-int32_t musicPlayType[MUSIC_SLOT_COUNT] = {MUSIC_PLAY_NONE, MUSIC_PLAY_NONE, MUSIC_PLAY_NONE};
-int16_t musicSlotLevel[MUSIC_SLOT_COUNT] = {MUSIC_SLOT_LEVEL_FULL, MUSIC_SLOT_LEVEL_FULL,
-                                            MUSIC_SLOT_LEVEL_FULL};
-int16_t currentTrack = -1;
-int16_t musicSlotNow = -1;
-int16_t MusicRestart = -1;
+SoundState soundState;
 
 const SoundDevice PLATFORM_SOUND_DEVICE = {
     platform::LoadSound,       platform::FreeSound,          platform::StartSound,
@@ -75,7 +67,7 @@ void StopSlot(int slot) {
 
 void StartSlot(int slot) {
   if (musicHandles[slot] != 0 && soundDevice.startMusic)
-    soundDevice.startMusic(musicHandles[slot], musicPlayType[slot] == MUSIC_PLAY_LOOP);
+    soundDevice.startMusic(musicHandles[slot], soundState.musicPlayType[slot] == MUSIC_PLAY_LOOP);
 }
 
 void SetSlotVolume(int slot, int volume) {
@@ -87,7 +79,7 @@ void FreeSlot(int slot) {
   if (SlotPlaying(slot)) StopSlot(slot);
   if (musicHandles[slot] != 0 && soundDevice.freeMusic) soundDevice.freeMusic(musicHandles[slot]);
   musicHandles[slot] = 0;
-  musicPlayType[slot] = MUSIC_PLAY_NONE;
+  soundState.musicPlayType[slot] = MUSIC_PLAY_NONE;
 }
 
 int MusicLibraryVolume() { return settings.musicVolume * 255 / 100; }
@@ -96,26 +88,26 @@ int MusicLibraryVolume() { return settings.musicVolume * 255 / 100; }
 
 void PlaySoundEffect(int id) {
   if (settings.seVolume == 0 || !ValidEffect(id) || seHandles[id] == 0) return;
-  if (seGuard[id] != 0) return;  // dropped, not queued
-  seRequested[id] = true;
-  seGuard[id] = SOUND_GUARD_FRAMES;
+  if (soundState.seGuard[id] != 0) return;  // dropped, not queued
+  soundState.seRequested[id] = true;
+  soundState.seGuard[id] = SOUND_GUARD_FRAMES;
 }
 
 void DispatchSoundRequests() {
   for (int id = 0; id < SOUND_EFFECT_COUNT; ++id) {
-    if (seRequested[id] && settings.seVolume > 0) {
+    if (soundState.seRequested[id] && settings.seVolume > 0) {
       if (EffectPlaying(id)) StopEffect(id);
       StartEffect(id, false);
     }
-    if (seGuard[id] > 0) --seGuard[id];
-    seRequested[id] = false;
+    if (soundState.seGuard[id] > 0) --soundState.seGuard[id];
+    soundState.seRequested[id] = false;
   }
 }
 
 void ClearSoundRequests() {
   for (int id = 0; id < SOUND_EFFECT_COUNT; ++id) {
-    seRequested[id] = false;
-    seGuard[id] = 0;
+    soundState.seRequested[id] = false;
+    soundState.seGuard[id] = 0;
   }
 }
 
@@ -135,10 +127,10 @@ void StopAllSoundEffects() {
 
 void ApplySeVolumes(int firstId, bool resetPercent) {
   for (int id = firstId < 0 ? 0 : firstId; id < SOUND_EFFECT_COUNT; ++id) {
-    if (resetPercent) sePercent[id] = 100;
-    sePercent[id] = int16_t(settings.seVolume * sePercent[id] / 100);
+    if (resetPercent) soundState.sePercent[id] = 100;
+    soundState.sePercent[id] = int16_t(settings.seVolume * soundState.sePercent[id] / 100);
     if (seHandles[id] != 0 && soundDevice.setSoundVolume)
-      soundDevice.setSoundVolume(seHandles[id], sePercent[id] * 255 / 100);
+      soundDevice.setSoundVolume(seHandles[id], soundState.sePercent[id] * 255 / 100);
   }
 }
 
@@ -150,21 +142,21 @@ void FreeSoundEffect(int id) {
 }
 
 void PlayMusic(int16_t track) {
-  for (int16_t& level : musicSlotLevel) level = MUSIC_SLOT_LEVEL_FULL;
-  if (settings.musicVolume == 0 || track >= MUSIC_TRACK_COUNT || track == currentTrack) return;
+  for (int16_t& level : soundState.musicSlotLevel) level = MUSIC_SLOT_LEVEL_FULL;
+  if (settings.musicVolume == 0 || track >= MUSIC_TRACK_COUNT || track == soundState.currentTrack) return;
   for (int slot = 0; slot < MUSIC_SLOT_COUNT; ++slot) FreeSlot(slot);
-  currentTrack = -1;
+  soundState.currentTrack = -1;
   if (track >= 0) {
     for (int slot = 0; slot < MUSIC_SLOT_COUNT; ++slot) {
       const MusicSlotFile& file = MUSIC_TRACK_FILES[track][slot];
       if (file.path == nullptr) continue;
       musicHandles[slot] = soundDevice.loadMusic ? soundDevice.loadMusic(file.path) : 0;
-      musicPlayType[slot] = file.playType;
+      soundState.musicPlayType[slot] = file.playType;
     }
   }
   ApplyMusicVolume();
-  musicSlotNow = -1;
-  currentTrack = track;
+  soundState.musicSlotNow = -1;
+  soundState.currentTrack = track;
 }
 
 void ApplyMusicVolume() {
@@ -173,48 +165,48 @@ void ApplyMusicVolume() {
 
 void RefreshMusicSlotVolume(int16_t slot) {
   if (!ValidSlot(slot)) return;
-  musicSlotLevel[slot] = MUSIC_SLOT_LEVEL_FULL;
-  SetSlotVolume(slot, MusicLibraryVolume() * musicSlotLevel[slot] / 255);
+  soundState.musicSlotLevel[slot] = MUSIC_SLOT_LEVEL_FULL;
+  SetSlotVolume(slot, MusicLibraryVolume() * soundState.musicSlotLevel[slot] / 255);
 }
 
 void SwitchMusicSlot(int16_t slot) {
   if (settings.musicVolume == 0 || !ValidSlot(slot)) return;
-  if (currentTrack == MUSIC_TRACK_LAST_BOSS && musicSlotNow == 0 && !SlotPlaying(0)) {
+  if (soundState.currentTrack == MUSIC_TRACK_LAST_BOSS && soundState.musicSlotNow == 0 && !SlotPlaying(0)) {
     // the intro is over: its loop takes over by itself
     StartSlot(1);
-    musicSlotNow = 1;
-    MusicRestart = 1;
+    soundState.musicSlotNow = 1;
+    soundState.MusicRestart = 1;
     return;
   }
-  if (slot == musicSlotNow) return;
-  if (musicSlotNow >= 0 && musicPlayType[musicSlotNow] != MUSIC_PLAY_NONE && SlotPlaying(musicSlotNow))
-    StopSlot(musicSlotNow);
-  if (musicPlayType[slot] != MUSIC_PLAY_NONE) StartSlot(slot);
-  musicSlotNow = slot;
+  if (slot == soundState.musicSlotNow) return;
+  if (soundState.musicSlotNow >= 0 && soundState.musicPlayType[soundState.musicSlotNow] != MUSIC_PLAY_NONE && SlotPlaying(soundState.musicSlotNow))
+    StopSlot(soundState.musicSlotNow);
+  if (soundState.musicPlayType[slot] != MUSIC_PLAY_NONE) StartSlot(slot);
+  soundState.musicSlotNow = slot;
 }
 
 void StopMusic() {
   if (settings.musicVolume == 0) return;
-  if (musicSlotNow >= 0 && SlotPlaying(musicSlotNow)) StopSlot(musicSlotNow);
-  musicSlotNow = -1;
-  MusicRestart = -1;
+  if (soundState.musicSlotNow >= 0 && SlotPlaying(soundState.musicSlotNow)) StopSlot(soundState.musicSlotNow);
+  soundState.musicSlotNow = -1;
+  soundState.MusicRestart = -1;
 }
 
 void FreeSounds() {
   for (int id = 0; id < SOUND_EFFECT_COUNT; ++id) FreeSoundEffect(id);
   for (int slot = 0; slot < MUSIC_SLOT_COUNT; ++slot) FreeSlot(slot);
   // the slots are empty now, so no track counts as loaded
-  currentTrack = -1;
-  musicSlotNow = -1;
+  soundState.currentTrack = -1;
+  soundState.musicSlotNow = -1;
 }
 
 void ResetSoundState() {
   for (int slot = 0; slot < MUSIC_SLOT_COUNT; ++slot) {
     musicHandles[slot] = 0;
-    musicPlayType[slot] = MUSIC_PLAY_NONE;
-    musicSlotLevel[slot] = MUSIC_SLOT_LEVEL_FULL;
+    soundState.musicPlayType[slot] = MUSIC_PLAY_NONE;
+    soundState.musicSlotLevel[slot] = MUSIC_SLOT_LEVEL_FULL;
   }
-  currentTrack = -1;
-  musicSlotNow = -1;
-  MusicRestart = -1;
+  soundState.currentTrack = -1;
+  soundState.musicSlotNow = -1;
+  soundState.MusicRestart = -1;
 }

@@ -23,16 +23,34 @@ constexpr int MUSIC_TRACK_LAST_BOSS = 13;  // intro in slot 0, loops in slots 1 
 constexpr int16_t MUSIC_SLOT_LEVEL_FULL = 255;
 
 extern int seHandles[SOUND_EFFECT_COUNT];
-extern int16_t sePercent[SOUND_EFFECT_COUNT];
-extern bool seRequested[SOUND_EFFECT_COUNT];
-extern int16_t seGuard[SOUND_EFFECT_COUNT];
-
 extern int musicHandles[MUSIC_SLOT_COUNT];
-extern int32_t musicPlayType[MUSIC_SLOT_COUNT];
-extern int16_t musicSlotLevel[MUSIC_SLOT_COUNT];
-extern int16_t currentTrack;
-extern int16_t musicSlotNow;
-extern int16_t MusicRestart;
+
+// What the frame asked of the sound effects and where the music stands: played state,
+// kept in the replays' digests (the handles above are loaded files, not state).
+struct SoundState {
+  int16_t sePercent[SOUND_EFFECT_COUNT] = {};
+  bool seRequested[SOUND_EFFECT_COUNT] = {};
+  int16_t seGuard[SOUND_EFFECT_COUNT] = {};
+  int32_t musicPlayType[MUSIC_SLOT_COUNT] = {MUSIC_PLAY_NONE, MUSIC_PLAY_NONE, MUSIC_PLAY_NONE};
+  int16_t musicSlotLevel[MUSIC_SLOT_COUNT] = {MUSIC_SLOT_LEVEL_FULL, MUSIC_SLOT_LEVEL_FULL, MUSIC_SLOT_LEVEL_FULL};
+  int16_t currentTrack = -1;
+  int16_t musicSlotNow = -1;
+  int16_t MusicRestart = -1;
+};
+
+extern SoundState soundState;
+
+template <typename V>
+void VisitFields(V& v, const SoundState& s) {
+  v("sePercent", s.sePercent);
+  v("seRequested", s.seRequested);
+  v("seGuard", s.seGuard);
+  v("musicPlayType", s.musicPlayType);
+  v("musicSlotLevel", s.musicSlotLevel);
+  v("currentTrack", s.currentTrack);
+  v("musicSlotNow", s.musicSlotNow);
+  v("MusicRestart", s.MusicRestart);
+}
 
 // The file of each slot of each track; a null path leaves the slot empty.
 struct MusicSlotFile {

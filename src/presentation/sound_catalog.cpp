@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "presentation/sound.h"
 
 const char* const COMMON_SOUND_FILES[COMMON_SOUND_COUNT] = {
     "data/se/menu/cursor.wav",       "data/se/menu/ok.wav",         "data/se/menu/cancel.wav",
@@ -93,7 +94,7 @@ void StageSoundsFor(int stage, StageSound out[STAGE_SOUND_COUNT]) {
 void LoadCommonSounds() {
   for (int id = 0; id < COMMON_SOUND_COUNT; ++id) {
     seHandles[id] = soundDevice.loadSound ? soundDevice.loadSound(COMMON_SOUND_FILES[id], SOUND_BUFFERS) : 0;
-    sePercent[id] = 100;
+    soundState.sePercent[id] = 100;
   }
   ApplySeVolumes(0, false);
 }
@@ -108,7 +109,7 @@ void LoadStageSounds(int stage) {
   StageSoundsFor(stage, sounds);
   for (int k = 0; k < STAGE_SOUND_COUNT; ++k) {
     int id = FIRST_STAGE_SOUND + k;
-    sePercent[id] = sounds[k].percent;
+    soundState.sePercent[id] = sounds[k].percent;
     if (sounds[k].file == nullptr || soundDevice.loadSound == nullptr) continue;
     std::string path = std::string("data/se/") + sounds[k].file;
     seHandles[id] = soundDevice.loadSound(path.c_str(), SOUND_BUFFERS);

@@ -17,6 +17,7 @@
 #include "presentation/results.h"
 #include "presentation/sound.h"
 #include "shell/stage_flow.h"
+#include "stage/stage_assets.h"
 
 
 namespace {
@@ -31,7 +32,7 @@ bool PausePressed() {
 
 bool ConfirmPressed() { return ActionHold(PAD_SHOT) == 1 || KeyCount(KEY_RETURN) == 1; }
 
-void RestorePointer() { platform::SetMousePosition(resumeMouseX, resumeMouseY); }
+void RestorePointer() { platform::SetMousePosition(inputState.resumeMouseX, inputState.resumeMouseY); }
 
 void HandlePauseToggle() {
   if (!PausePressed()) return;
@@ -61,8 +62,8 @@ void PlayOneFrame() {
     UpdateShake();
     WorldUpdate();
   }
-  resumeMouseX = platform::CurrentInput().mouseX;
-  resumeMouseY = platform::CurrentInput().mouseY;
+  inputState.resumeMouseX = platform::CurrentInput().mouseX;
+  inputState.resumeMouseY = platform::CurrentInput().mouseY;
   DrawShakeBars();
   DrawHud();
   bool frameOk = EndFrame(true);
@@ -79,7 +80,7 @@ void PlayOneFrame() {
     // A result left with RESET or Escape has already sent the game to the title.
     if (game.running && !game.leaveStage && game.Stage > 0) AdvanceToNextStage();
   }
-  if (StageMusicTrack >= 0 && MusicRestart >= 0) SwitchMusicSlot(MusicRestart);
+  if (stageAssets.StageMusicTrack >= 0 && soundState.MusicRestart >= 0) SwitchMusicSlot(soundState.MusicRestart);
 }
 
 void LeaveForRestart(int16_t stage, StageExit reason) {

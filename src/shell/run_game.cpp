@@ -3,6 +3,7 @@
 #include "shell/run_game.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/angles.h"
 #include "base/game_state.h"
@@ -25,6 +26,34 @@
 #include "shell/session.h"
 #include "shell/stage_flow.h"
 #include "stage/stage_assets.h"
+
+namespace {
+
+// Why the game had to stop: empty while all is well. A player sees it in a message box,
+// and the program ends with a failure status.
+std::string fatalProblem;
+
+void StopWithProblem(const std::string& problem) {
+  fatalProblem = problem;
+  game.running = false;
+}
+
+// The folders without which nothing can be drawn, played or loaded: a game unpacked
+// without its data stops at once and says what is missing.
+const char* const REQUIRED_FOLDERS[] = {"data", "data_noenc"};
+
+bool RequiredFilesPresent() {
+  for (const char* folder : REQUIRED_FOLDERS) {
+    if (!platform::FileExists(folder)) {
+      fatalProblem = std::string("The game's folder \"") + folder +
+                     "\" is missing beside the program. Unpack the whole game again.";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 // Builds the display for one pass of the outer loop and loads what every screen needs.
 bool BuildDisplay() {
@@ -69,8 +98,10 @@ void RunStageLoop() {
       }
     }
     ResetStageForPlay();
-    if (!LoadStage(game.Stage)) {
-      game.running = false;
+    std::string failedFile;
+    if (!LoadStage(game.Stage, &failedFile)) {
+      StopWithProblem("Stage " + std::to_string(game.Stage) + " cannot be played: its map \"" + failedFile +
+                      "\" is missing or damaged.");
       return;
     }
     ClearPlayerMotion();
@@ -122,7 +153,12 @@ void RunTitleLoop() {
 
 int RunGame() {
   game.displayRestart = 0;
+  fatalProblem.clear();
   platform::EnterGameDirectory();
+  if (!RequiredFilesPresent()) {
+    platform::ShowErrorMessage("GRAVEL_TITAN", fatalProblem.c_str());
+    return 1;
+  }
   LoadSettings();
   if (!platform::Init()) return -1;
   for (bool firstPass = true;; firstPass = false) {
@@ -133,7 +169,10 @@ int RunGame() {
       return -1;
     }
     RunTitleLoop();
+    // The message box opens over the window the game was shown in, before it closes.
+    if (!fatalProblem.empty()) platform::ShowErrorMessage("GRAVEL_TITAN", fatalProblem.c_str());
     TearDownDisplay();
+    if (!fatalProblem.empty()) break;
     if (game.displayRestart == 1) {
       game.displayRestart = 2;
       game.running = true;
@@ -142,5 +181,5 @@ int RunGame() {
     break;
   }
   platform::Shutdown();
-  return 0;
+  return fatalProblem.empty() ? 0 : 1;
 }

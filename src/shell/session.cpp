@@ -34,10 +34,10 @@ void ResetSession() {
   game.stageCleared = false;
   ResetSoundState();
   game.Stage = 0;
-  MouseX = 0;
-  MouseY = 0;
-  MouseMode = false;
-  PadMode = true;
+  inputState.MouseX = 0;
+  inputState.MouseY = 0;
+  inputState.MouseMode = false;
+  inputState.PadMode = true;
   game.clearCounter = 0;
   frame.framesThisSecond = 0;
   frame.fps = 0;

@@ -6,10 +6,7 @@
 #include "stage/stage_map.h"
 #include "stage/stage_sprites.h"
 
-int16_t LoadedBackdropSet = -1;
-uint8_t BackdropLoaded = 0;
-int16_t LoadedEnemyArea = -1;
-int16_t LoadedEnemyStage = 0;
+StageAssetMarks stageAssets;
 
 namespace {
 
@@ -130,7 +127,7 @@ int SmokePicture() { return smokePicture; }
 int SpotlightPicture() { return spotlightPicture; }
 
 void LoadBackdropSet(int set) {
-  if (!BackdropLoaded && set >= 0) {
+  if (!stageAssets.BackdropLoaded && set >= 0) {
     LoadSheet(haikeiSheet, HAIKEI_OF_SET, set);
     LoadSheet(chikeiSheet, CHIKEI_OF_SET, set);
     platform::FreeImage(spotlightPicture);
@@ -138,13 +135,13 @@ void LoadBackdropSet(int set) {
     LoadSheet(mapbSheet, MAPB_OF_SET, set);
     LoadSheet(mapb2Sheet, MAPB2_OF_SET, set);
     smokePicture = LoadPicture(SMOKE_OF_SET, set);
-    BackdropLoaded = 1;
+    stageAssets.BackdropLoaded = 1;
   }
-  LoadedBackdropSet = int16_t(set);
+  stageAssets.LoadedBackdropSet = int16_t(set);
 }
 
 void LoadSpecialBackdrop(int stage) {
-  if (BackdropLoaded) return;
+  if (stageAssets.BackdropLoaded) return;
   for (const SpecialBackdrop& s : SPECIAL_BACKDROPS) {
     if (s.stage != stage) continue;
     LoadSheet(haikeiSheet, HAIKEI_OF_SET, s.set);
@@ -153,44 +150,44 @@ void LoadSpecialBackdrop(int stage) {
     LoadSheet(mapb2Sheet, s.mapb2, s.set);
     smokePicture = LoadPicture(SMOKE_OF_SET, s.set);
   }
-  BackdropLoaded = 1;
+  stageAssets.BackdropLoaded = 1;
 }
 
 void FreeBackdropSet() {
-  if (!BackdropLoaded) return;
+  if (!stageAssets.BackdropLoaded) return;
   FreeSheet(haikeiSheet);
   FreeSheet(chikeiSheet);
   FreeSheet(mapbSheet);
   FreeSheet(mapb2Sheet);
   platform::FreeImage(smokePicture);
   smokePicture = 0;
-  BackdropLoaded = 0;
-  LoadedBackdropSet = -1;
+  stageAssets.BackdropLoaded = 0;
+  stageAssets.LoadedBackdropSet = -1;
 }
 
 void LoadAreaEnemyAssets(int stage) {
   int area = StageArea(stage);
-  if (LoadedEnemyArea >= 0 && LoadedEnemyArea == area) return;
+  if (stageAssets.LoadedEnemyArea >= 0 && stageAssets.LoadedEnemyArea == area) return;
   FreeAreaEnemyGraphics();
   LoadList(CommonEnemyAssets());
   LoadList(AreaEnemyAssets(area));
-  LoadedEnemyArea = int16_t(area);
+  stageAssets.LoadedEnemyArea = int16_t(area);
 }
 
 void FreeAreaEnemyGraphics() {
-  if (LoadedEnemyArea < 0) return;
+  if (stageAssets.LoadedEnemyArea < 0) return;
   FreeList(CommonEnemyAssets());
-  FreeList(AreaEnemyAssets(LoadedEnemyArea));
-  LoadedEnemyArea = -1;
+  FreeList(AreaEnemyAssets(stageAssets.LoadedEnemyArea));
+  stageAssets.LoadedEnemyArea = -1;
 }
 
 void LoadStageEnemyAssets(int stage) {
   FreeStageEnemyGraphics();
   LoadList(StageEnemyAssets(stage));
-  LoadedEnemyStage = int16_t(stage);
+  stageAssets.LoadedEnemyStage = int16_t(stage);
 }
 
 void FreeStageEnemyGraphics() {
-  if (LoadedEnemyStage > 0) FreeList(StageEnemyAssets(LoadedEnemyStage));
-  LoadedEnemyStage = 0;
+  if (stageAssets.LoadedEnemyStage > 0) FreeList(StageEnemyAssets(stageAssets.LoadedEnemyStage));
+  stageAssets.LoadedEnemyStage = 0;
 }

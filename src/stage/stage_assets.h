@@ -9,10 +9,24 @@ constexpr int TILE_SHEET_HANDLES = 512;
 constexpr int BACKDROP_SHEET_HANDLES = 256;
 
 // Load-time state kept between stages.
-extern int16_t LoadedBackdropSet;  // -1 = none
-extern uint8_t BackdropLoaded;     // 1 while the current set's (or special stage's) sheets are loaded
-extern int16_t LoadedEnemyArea;    // area whose standard pictures are loaded, -1 = none
-extern int16_t LoadedEnemyStage;   // stage whose own pictures are loaded, 0 = none
+struct StageAssetMarks {
+  int16_t LoadedBackdropSet = -1;  // -1 = none
+  uint8_t BackdropLoaded = 0;      // 1 while the current set's (or special stage's) sheets are loaded
+  int16_t LoadedEnemyArea = -1;    // area whose standard pictures are loaded, -1 = none
+  int16_t LoadedEnemyStage = 0;    // stage whose own pictures are loaded, 0 = none
+  // The stage's music track (-1 none); the loops switch to the slot MusicRestart asks for.
+  int16_t StageMusicTrack = -1;
+};
+extern StageAssetMarks stageAssets;
+
+template <typename V>
+void VisitFields(V& v, const StageAssetMarks& m) {
+  v("LoadedBackdropSet", m.LoadedBackdropSet);
+  v("BackdropLoaded", m.BackdropLoaded);
+  v("LoadedEnemyArea", m.LoadedEnemyArea);
+  v("LoadedEnemyStage", m.LoadedEnemyStage);
+  v("StageMusicTrack", m.StageMusicTrack);
+}
 
 enum BackdropSheet { SHEET_HAIKEI, SHEET_CHIKEI, SHEET_MAPB, SHEET_MAPB2 };
 

@@ -303,18 +303,25 @@ void StageMapPath(int stage, const char* file, char* path, int pathSize) {
   std::snprintf(path, size_t(pathSize), "data_noenc/map/stage%02d/%s", stage, file);
 }
 
-bool LoadStageMapFiles(const char* backdropPath, const char* stagePath, int area) {
+bool LoadStageMapFiles(const char* backdropPath, const char* stagePath, int area, std::string* failedFile) {
   FmfMap map;
-  if (!map.Load(backdropPath) || !BuildBackdropGrids(map)) return false;
+  if (!map.Load(backdropPath) || !BuildBackdropGrids(map)) {
+    if (failedFile != nullptr) *failedFile = backdropPath;
+    return false;
+  }
   map.Free();
-  return map.Load(stagePath) && BuildStageGrids(map, area);
+  if (!map.Load(stagePath) || !BuildStageGrids(map, area)) {
+    if (failedFile != nullptr) *failedFile = stagePath;
+    return false;
+  }
+  return true;
 }
 
-bool LoadStageMaps(int stage) {
+bool LoadStageMaps(int stage, std::string* failedFile) {
   char backdropPath[64];
   char stagePath[64];
   StageMapPath(stage, "mapbg.fmf", backdropPath, sizeof backdropPath);
   StageMapPath(stage, UsesEasyMap(stage, game.Difficulty) ? "map_e.fmf" : "map.fmf", stagePath,
                sizeof stagePath);
-  return LoadStageMapFiles(backdropPath, stagePath, StageArea(stage));
+  return LoadStageMapFiles(backdropPath, stagePath, StageArea(stage), failedFile);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "stage/fmf_map.h"
 
@@ -101,6 +102,37 @@ bool BuildStageGrids(const FmfMap& map, int area);
 void StageMapPath(int stage, const char* file, char* path, int pathSize);
 // Reads a backdrop map and then a stage map into the stage map. False when a file cannot
 // be read or is rejected; after a bad stage map the backdrop grids are already rebuilt.
-bool LoadStageMapFiles(const char* backdropPath, const char* stagePath, int area);
+bool LoadStageMapFiles(const char* backdropPath, const char* stagePath, int area,
+                       std::string* failedFile = nullptr);
 // The stage's mapbg.fmf, then map_e.fmf or map.fmf as the difficulty chooses.
-bool LoadStageMaps(int stage);
+bool LoadStageMaps(int stage, std::string* failedFile = nullptr);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const WaveCell& c) {
+  v("column", c.column);
+  v("row", c.row);
+}
+
+template <typename V>
+void VisitFields(V& v, const MapRect& r) {
+  v("left", r.left);
+  v("right", r.right);
+  v("top", r.top);
+  v("bottom", r.bottom);
+}
+
+template <typename V>
+void VisitFields(V& v, const StagePoint& p) {
+  v("x", p.x);
+  v("y", p.y);
+}
+
+template <typename V>
+void VisitFields(V& v, const DirectedRect& r) {
+  v("left", r.left);
+  v("right", r.right);
+  v("top", r.top);
+  v("bottom", r.bottom);
+  v("direction", r.direction);
+}

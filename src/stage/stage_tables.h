@@ -39,3 +39,25 @@ struct StageDisplay {
 
 // The stage's backdrop set and every display parameter, starting from the defaults.
 StageDisplay StageBackdropSet(int stage);
+
+// The fields of the records above, in the order the replays' digests list them.
+template <typename V>
+void VisitFields(V& v, const StageDisplay& s) {
+  v("backdropSet", s.backdropSet);
+  v("MapbDivisor", s.MapbDivisor);
+  v("Mapb2Divisor", s.Mapb2Divisor);
+  v("SmokeDivisor", s.SmokeDivisor);
+  v("MapbShiftX", s.MapbShiftX);
+  v("Mapb2ShiftX", s.Mapb2ShiftX);
+  v("FrontTileThreshold", s.FrontTileThreshold);
+  v("DriftSpeed", s.DriftSpeed);
+  v("DriftAngle", s.DriftAngle);
+  v("MapbLayerOn", s.MapbLayerOn);
+  v("Mapb2LayerOn", s.Mapb2LayerOn);
+  v("SmokeLayerOn", s.SmokeLayerOn);
+  v("BackdropMode", s.BackdropMode);
+  v("StageEffectMode", s.StageEffectMode);
+  v("StageEffectFlag", s.StageEffectFlag);
+  v("Class0AltStart", s.Class0AltStart);
+  v("Class3AltStart", s.Class3AltStart);
+}

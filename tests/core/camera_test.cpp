@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/angles.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "core/stage_display.h"
 #include "core/test_map.h"
@@ -16,8 +17,7 @@ class CameraTest : public ::testing::Test {
   void SetUp() override {
     BuildAngleTables();
     platform::SeedRandom(7);
-    camera = Camera{};
-    shake = Shake{};
+    state::ResetGameState();
     stageDisplay = StageBackdropSet(2);
     SetCameraLimits(0, 5000, 0, 800);
   }

@@ -4,6 +4,7 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -18,13 +19,11 @@ class EffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BuildAngleTables();
-    SeedRandom15(1);
+    state::ResetGameState();
     ResetEffects();
     ResetWarningMarkers();
     ResetPlatformTable();
     ResetWorldState();
-    camera = Camera{};
-    shake = Shake{};
     game.Stage = 2;
     std::vector<std::string> rows(13, std::string(20, '.'));
     rows[12] = std::string(20, '#');

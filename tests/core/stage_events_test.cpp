@@ -6,6 +6,7 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "base/play_modes.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/stage_display.h"
@@ -23,7 +24,7 @@ class StageEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BuildAngleTables();
-    game = GameState{};
+    state::ResetGameState();
     game.Stage = 2;
     game.stageFrames = 100;
     ControlMode = CONTROL_NORMAL;
@@ -32,9 +33,7 @@ class StageEventsTest : public ::testing::Test {
     test::BuildTestMap(rows);
     ResetWorldState();
     stageDisplay = StageBackdropSet(2);
-    camera = Camera{};
     SetCameraLimits(0, 60 * 32, 0, 20 * 32);
-    player = Player{};
     player.X = 100;
     player.Y = 100;
   }

@@ -100,7 +100,7 @@ TEST_F(StageLoadTest, MechStartsOnTheGroundWithTheViewInsideTheBounds) {
   EXPECT_EQ(world.ExitDirection, stageMap.DirectedZone.direction);
   EXPECT_EQ(camera.LimitLeft, stageMap.StageBounds.left);
   EXPECT_EQ(camera.LimitRight, stageMap.StageBounds.right);
-  EXPECT_EQ(LoadedBackdropSet, 1);
+  EXPECT_EQ(stageAssets.LoadedBackdropSet, 1);
   EXPECT_LE(camera.ScrollX, -camera.LimitLeft);
   EXPECT_GE(camera.ScrollX, PLAY_WIDTH - camera.LimitRight);
 

@@ -6,6 +6,7 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -99,8 +100,7 @@ class WorldFrameTest : public ::testing::Test {
   void SetUp() override {
     test::StartHeadlessPlatform();
     BuildAngleTables();
-    SeedRandom15(1);
-    game = GameState{};
+    state::ResetGameState();
     game.Stage = 2;
     game.stageFrames = 100;
     std::vector<std::string> rows(13, std::string(40, '.'));
@@ -108,14 +108,12 @@ class WorldFrameTest : public ::testing::Test {
     test::BuildTestMap(rows);
     ResetWorldState();
     stageDisplay = StageBackdropSet(2);
-    camera = Camera{};
     SetCameraLimits(0, 40 * 32, 0, 13 * 32);
     ResetEffects();
     ResetWarningMarkers();
     ResetPlatformTable();
     ResetPlayerShots();
     ResetItems();
-    player = Player{};
     player.X = 300;
     player.Y = 13 * 32 - 32 - 32;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/game_state.h"
+#include "base/state_record.h"
 #include "frontend/game_over_menu.h"
 #include "frontend/menu_driver.h"
 #include "shell/stage_flow.h"
@@ -13,7 +14,7 @@ constexpr int ENTER = KEY_RETURN;
 class GameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
+    state::ResetGameState();
     NewGameReset();
     game.Difficulty = 1;
     game.Stage = 30;

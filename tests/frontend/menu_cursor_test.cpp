@@ -21,11 +21,11 @@ class MenuCursorTest : public ::testing::Test {
     seHandles[SE_MENU_CURSOR] = 0;
     ForgetSound();
     settings = savedSettings;
-    MouseMode = false;
+    inputState.MouseMode = false;
   }
   static void ForgetSound() {
-    seRequested[SE_MENU_CURSOR] = false;
-    seGuard[SE_MENU_CURSOR] = 0;
+    soundState.seRequested[SE_MENU_CURSOR] = false;
+    soundState.seGuard[SE_MENU_CURSOR] = 0;
   }
   Settings savedSettings;
 };
@@ -55,10 +55,10 @@ TEST_F(MenuCursorTest, KeysMoveWrapAndRepeat) {
   };
   for (const Case& c : cases) {
     ForgetSound();
-    padHold[PAD_UP] = c.up;
-    padHold[PAD_DOWN] = c.down;
+    inputState.padHold[PAD_UP] = c.up;
+    inputState.padHold[PAD_DOWN] = c.down;
     EXPECT_EQ(MenuCursor(c.cursor, c.count, 300, 32, true, -1), c.expected) << c.name;
-    EXPECT_EQ(seRequested[SE_MENU_CURSOR], c.sound) << c.name;
+    EXPECT_EQ(soundState.seRequested[SE_MENU_CURSOR], c.sound) << c.name;
   }
 }
 
@@ -83,14 +83,14 @@ TEST_F(MenuCursorTest, MouseSelectsTheRowUnderThePointer) {
       {"a short hit height leaves gaps", 0, 320, 20, true, -1, false},
       {"inside a short row", 3, 319, 20, true, 0, true},
   };
-  MouseMode = true;
+  inputState.MouseMode = true;
   for (const Case& c : cases) {
     ForgetSound();
-    MouseY = c.mouseY;
+    inputState.MouseY = c.mouseY;
     // Directions do nothing in mouse mode.
-    padHold[PAD_DOWN] = 1;
+    inputState.padHold[PAD_DOWN] = 1;
     EXPECT_EQ(MenuCursor(c.cursor, 4, 300, 32, c.hoverSound, c.hitHeight), c.expected) << c.name;
-    EXPECT_EQ(seRequested[SE_MENU_CURSOR], c.sound) << c.name;
+    EXPECT_EQ(soundState.seRequested[SE_MENU_CURSOR], c.sound) << c.name;
   }
 }
 

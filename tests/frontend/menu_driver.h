@@ -24,12 +24,12 @@ class MenuTimeline {
     for (int i = 0; i < KEY_BINDING_COUNT; ++i) settings.keyBinding[i] = DEFAULT_KEY_BINDING[i];
     for (int i = 0; i < PAD_BINDING_COUNT; ++i) settings.padBinding[i] = DEFAULT_PAD_BINDING[i];
     ResetInputCounters();
-    MouseMode = false;
-    PadMode = true;
+    inputState.MouseMode = false;
+    inputState.PadMode = true;
     // The pointer starts still where the last test left it: a difference between the game's
     // pointer and the platform's would read as a move and hand the menus to the mouse.
-    MouseX = platform::CurrentInput().mouseX;
-    MouseY = platform::CurrentInput().mouseY;
+    inputState.MouseX = platform::CurrentInput().mouseX;
+    inputState.MouseY = platform::CurrentInput().mouseY;
     platform::SetInputProvider([this](platform::InputFrame* frame) {
       // The pointer stays; everything pressed is released unless the timeline holds it.
       const int32_t x = frame->mouseX, y = frame->mouseY;

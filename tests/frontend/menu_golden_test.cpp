@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "base/game_state.h"
+#include "base/input.h"
+#include "base/state_record.h"
 #include "frontend/menu_driver.h"
 #include "frontend/save_slots.h"
 #include "frontend/slot_screens.h"
@@ -26,14 +28,13 @@ class MenuGoldenTest : public ::testing::Test {
     if (!test::GameDataAvailable()) GTEST_SKIP() << "the game data has not been generated";
     test::StartHeadlessPlatform();
     test::LinkGameData(dir);
+    state::ResetGameState();
     savedSettings = settings;
     settings = Settings{};
     settings.windowMode = true;
     for (int i = 0; i < KEY_BINDING_COUNT; ++i) settings.keyBinding[i] = DEFAULT_KEY_BINDING[i];
     for (int i = 0; i < PAD_BINDING_COUNT; ++i) settings.padBinding[i] = DEFAULT_PAD_BINDING[i];
-    game = GameState{};
     NewGameReset();
-    hud = HudState{};
     LoadCommonGraphics();
   }
   void TearDown() override {
@@ -122,8 +123,8 @@ TEST_F(MenuGoldenTest, PauseMenuOnASaveableStage) {
   std::snprintf(game.difficultyLabels[1], sizeof game.difficultyLabels[1], "NORMAL");
   frame.fps = 59;
   hud.hudBarFade = 0;
-  PadMode = true;
-  MouseMode = false;
+  inputState.PadMode = true;
+  inputState.MouseMode = false;
   // A plain field under the veil, where the frozen world would be.
   platform::SetDrawArea(0, 0, 640, 400);
   platform::DrawBox(0, 0, 640, 400, platform::Rgb(40, 52, 70), true);

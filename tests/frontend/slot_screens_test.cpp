@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/game_state.h"
+#include "base/state_record.h"
 #include "frontend/menu_driver.h"
 #include "frontend/save_slots.h"
 #include "frontend/slot_list.h"
@@ -44,7 +45,7 @@ std::string Progress(const std::string& line) {
 class SlotScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
+    state::ResetGameState();
     NewGameReset();
     game.Stage = 7;
     game.Difficulty = 1;

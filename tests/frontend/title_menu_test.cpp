@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/settings.h"
+#include "base/state_record.h"
 #include "frontend/menu_driver.h"
 #include "frontend/title_menu.h"
 #include "presentation/frame.h"
@@ -20,8 +21,7 @@ constexpr int ESC = KEY_ESCAPE;
 class TitleMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
-    hud = HudState{};
+    state::ResetGameState();
     savedSettings = settings;
     settings.windowMode = true;
     settings.highResolution = false;
@@ -128,7 +128,7 @@ TEST_F(TitleMenuTest, PointerOverNoRowSelectsNothing) {
   const int secondMove = timeline.lastPress() - test::MenuTimeline::GAP;
   BeginTitleMenu();
   RunFrames(secondMove);
-  EXPECT_TRUE(MouseMode);
+  EXPECT_TRUE(inputState.MouseMode);
   EXPECT_EQ(titleMenu.cursor, -1) << "below QUIT";
   EXPECT_EQ(titleMenu.page, PAGE_MAIN) << "the click did nothing";
   RunFrames(test::MenuTimeline::GAP + 1);
@@ -262,7 +262,7 @@ TEST_F(TitleMenuTest, MouseArrowsChangeTheSensitivity) {
   timeline.Keys({DOWN, DOWN, ENTER, DOWN, ENTER}).MoveTo(430, 200).Click().MoveTo(375, 200).Click().Click();
   BeginTitleMenu();
   RunFrames(timeline.lastPress() + 2);
-  EXPECT_EQ(MouseX, 364);
+  EXPECT_EQ(inputState.MouseX, 364);
   EXPECT_EQ(settings.mouseSensitivity, 4);
   EndTitleMenu();
 }

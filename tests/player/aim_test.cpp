@@ -16,7 +16,7 @@ class AimTest : public test::PlayerField {
  protected:
   void SetUp() override {
     PlayerField::SetUp();
-    PadMode = true;
+    inputState.PadMode = true;
     Frames(2);
   }
   void Pad(uint16_t bits) { In().padBits = bits; }
@@ -63,12 +63,12 @@ TEST_F(AimTest, HeldFireFreezesThePadAim) {
 
 // The mouse aims at the pointer, turning 32 a frame, and never straight up or down.
 TEST_F(AimTest, MouseAimFollowsThePointer) {
-  PadMode = false;
+  inputState.PadMode = false;
   Fire(true);  // a mouse button chooses the mouse
   PointAt(320, 4);
   Frames(40);
   EXPECT_EQ(player.Aim, 769);
-  EXPECT_EQ(PadMode, false);
+  EXPECT_EQ(inputState.PadMode, false);
   // Crouching keeps the gun near level.
   Key(test::KEY_S, true);
   Frames(20);
@@ -78,7 +78,7 @@ TEST_F(AimTest, MouseAimFollowsThePointer) {
 // In flight the mech faces right and flies freely, held inside the view's limits.
 TEST_F(AimTest, FlightMovesInFourDirections) {
   FlightMode = true;
-  PadMode = false;
+  inputState.PadMode = false;
   Key(test::KEY_W, true);
   Frames(4);
   EXPECT_EQ(player.VY, -3);

@@ -1,6 +1,7 @@
 #include "player/player_fixture.h"
 
 #include "base/angles.h"
+#include "base/state_record.h"
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/play_modes.h"
@@ -37,18 +38,15 @@ platform::InputFrame& PlayerField::NextInput() { return test::NextInput(); }
 
 void PlayerField::SetUp() {
   StartHeadlessPlatform();
+  state::ResetGameState();
   ClearInput();
   ResetInputCounters();
   BuildAngleTables();
   for (int i = 0; i < KEY_BINDING_COUNT; ++i) settings.keyBinding[i] = DEFAULT_KEY_BINDING[i];
   for (int i = 0; i < PAD_BINDING_COUNT; ++i) settings.padBinding[i] = DEFAULT_PAD_BINDING[i];
-  game = GameState{};
   game.Stage = 2;
   NewGameReset();
-  SeedRandom15(1);
-  ControlMode = CONTROL_NORMAL;
-  FlightMode = false;
-  PadMode = false;
+  inputState.PadMode = false;
   ResetWorldState();
   ResetPlatformTable();
   ResetShake();

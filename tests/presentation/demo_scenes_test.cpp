@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/game_state.h"
+#include "base/state_record.h"
 #include "presentation/demo_scenes.h"
 #include "presentation/hud_state.h"
 #include "screen_driver.h"
@@ -36,8 +37,7 @@ constexpr int FOREVER = 1 << 30;
 class DemoSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
-    hud = HudState{};
+    state::ResetGameState();
     scratch.Write("data/demo/demo1.txt", ScriptOf(3));
     scratch.Write("data/demo/demo43_1.txt", ScriptOf(1));
     scratch.Write("data/demo/demo43_2.txt", ScriptOf(3));

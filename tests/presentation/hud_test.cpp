@@ -6,6 +6,7 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "base/play_modes.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "core/hazard_overlay.h"
 #include "core/world_state.h"
@@ -22,14 +23,10 @@ class HudTest : public ::testing::Test {
   void SetUp() override {
     test::StartHeadlessPlatform();
     BuildAngleTables();
-    game = GameState{};
+    state::ResetGameState();
     game.Stage = 5;
     game.stageFrames = 100;
-    hud = HudState{};
     hud.hudBarFade = 0;
-    world = WorldState{};
-    camera = Camera{};
-    shake = Shake{};
     ControlMode = CONTROL_NORMAL;
   }
 

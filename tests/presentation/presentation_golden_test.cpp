@@ -4,6 +4,7 @@
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/play_modes.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -26,16 +27,11 @@ class PresentationGoldenTest : public ::testing::Test {
     if (!test::GameDataAvailable()) GTEST_SKIP() << "the game data has not been generated";
     test::StartHeadlessPlatform();
     test::LinkGameData(dir);
+    state::ResetGameState();
     ResetSession();
     LoadCommonGraphics();
-    game = GameState{};
     std::snprintf(game.difficultyLabels[1], sizeof game.difficultyLabels[1], "NORMAL");
     game.Difficulty = 1;
-    hud = HudState{};
-    camera = Camera{};
-    shake = Shake{};
-    player = Player{};
-    weaponState = WeaponState{};
     ControlMode = CONTROL_NORMAL;
     platform::ResetDrawArea();
     platform::SetBlend(platform::BLEND_NONE, 255);
@@ -68,9 +64,9 @@ TEST_F(PresentationGoldenTest, HudInPlay) {
   hud.bossGaugeOn = true;
   hud.bossGauge = 90;
   // Aiming with the mouse at a point right of the mech.
-  PadMode = false;
-  resumeMouseX = 420;
-  resumeMouseY = 180;
+  inputState.PadMode = false;
+  inputState.resumeMouseX = 420;
+  inputState.resumeMouseY = 180;
   player.MouseAngle = 20;
   // A dark field for the overlay to sit on, with the weapon label beside the cursor.
   platform::SetDrawArea(0, 0, 640, 400);

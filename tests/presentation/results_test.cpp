@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/game_state.h"
+#include "base/state_record.h"
 #include "player/weapon_table.h"
 #include "presentation/results.h"
 #include "screen_driver.h"
@@ -13,7 +14,7 @@ namespace {
 class ResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
+    state::ResetGameState();
     game.weapons = NewGameWeapons();
   }
   test::ScratchDirectory scratch;

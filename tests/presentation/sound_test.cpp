@@ -143,8 +143,8 @@ TEST_F(SoundTest, SilentEffectsAreNeverRequestedOrPlayed) {
   LoadCommonSounds();
   settings.seVolume = 0;
   PlaySoundEffect(10);
-  EXPECT_FALSE(seRequested[10]);
-  EXPECT_EQ(seGuard[10], 0);
+  EXPECT_FALSE(soundState.seRequested[10]);
+  EXPECT_EQ(soundState.seGuard[10], 0);
   SetLoopingSound(4, true);
   Frame();
   EXPECT_TRUE(fake.soundStarts.empty());
@@ -182,9 +182,9 @@ TEST_F(SoundTest, EffectVolumesFollowTheSettingAndThePercent) {
   settings.seVolume = 60;
   LoadCommonSounds();
   LoadStageSounds(6);  // 49 is the quake at 50 %
-  EXPECT_EQ(sePercent[0], 60);
+  EXPECT_EQ(soundState.sePercent[0], 60);
   EXPECT_EQ(fake.soundVolume[size_t(seHandles[0] - 1)], 60 * 255 / 100);
-  EXPECT_EQ(sePercent[49], 30);
+  EXPECT_EQ(soundState.sePercent[49], 30);
   EXPECT_EQ(fake.soundVolume[size_t(seHandles[49] - 1)], 30 * 255 / 100);
 
   // raising the volume from 0 in the SOUND page makes effects audible at once
@@ -234,7 +234,7 @@ TEST_F(SoundTest, StageSoundsLoadByStageWithTheirLevels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " id " << c.id);
     LoadStageSounds(c.stage);
-    EXPECT_EQ(sePercent[c.id], c.percent);
+    EXPECT_EQ(soundState.sePercent[c.id], c.percent);
     if (c.path == nullptr) {
       EXPECT_EQ(seHandles[c.id], 0);
     } else {
@@ -252,7 +252,7 @@ TEST_F(SoundTest, NextStageReleasesTheLastStagesSoundsAndTheirLevels) {
   EXPECT_EQ(fake.soundStops.back(), dash);
   EXPECT_NE(std::find(fake.soundFrees.begin(), fake.soundFrees.end(), dash), fake.soundFrees.end());
   LoadStageSounds(2);
-  EXPECT_EQ(sePercent[52], 100) << "the 50 % of stage 6 must not carry over";
+  EXPECT_EQ(soundState.sePercent[52], 100) << "the 50 % of stage 6 must not carry over";
   EXPECT_EQ(seHandles[52], 0);
   FreeStageSounds();
   for (int id = FIRST_STAGE_SOUND; id < SOUND_EFFECT_COUNT; ++id) EXPECT_EQ(seHandles[id], 0);
@@ -269,25 +269,25 @@ TEST_F(SoundTest, LastBossIntroHandsOverToItsLoop) {
   PlayMusic(13);
   ASSERT_EQ(fake.musicPaths.size(), 3u);
   EXPECT_EQ(fake.musicPaths[0], "data/music/intro_lastboss.ogg");
-  MusicRestart = 0;
-  SwitchMusicSlot(MusicRestart);
+  soundState.MusicRestart = 0;
+  SwitchMusicSlot(soundState.MusicRestart);
   ASSERT_EQ(fake.musicStarts.size(), 1u);
   EXPECT_FALSE(fake.musicStarts[0].loop) << "the intro plays once";
-  SwitchMusicSlot(MusicRestart);  // a frame later, still in the intro
+  SwitchMusicSlot(soundState.MusicRestart);  // a frame later, still in the intro
   EXPECT_EQ(fake.musicStarts.size(), 1u);
 
   fake.musicOn[size_t(musicHandles[0] - 1)] = false;  // the intro has ended
-  SwitchMusicSlot(MusicRestart);
+  SwitchMusicSlot(soundState.MusicRestart);
   ASSERT_EQ(fake.musicStarts.size(), 2u);
   EXPECT_EQ(fake.musicStarts[1].handle, musicHandles[1]);
   EXPECT_TRUE(fake.musicStarts[1].loop);
-  EXPECT_EQ(musicSlotNow, 1);
-  EXPECT_EQ(MusicRestart, 1);
-  SwitchMusicSlot(MusicRestart);
+  EXPECT_EQ(soundState.musicSlotNow, 1);
+  EXPECT_EQ(soundState.MusicRestart, 1);
+  SwitchMusicSlot(soundState.MusicRestart);
   EXPECT_EQ(fake.musicStarts.size(), 2u) << "the loop is not restarted every frame";
 
-  MusicRestart = 2;  // the boss's second form
-  SwitchMusicSlot(MusicRestart);
+  soundState.MusicRestart = 2;  // the boss's second form
+  SwitchMusicSlot(soundState.MusicRestart);
   EXPECT_FALSE(Playing(fake, 1));
   EXPECT_TRUE(Playing(fake, 2));
   EXPECT_TRUE(fake.musicStarts.back().loop);
@@ -304,7 +304,7 @@ TEST_F(SoundTest, PlayingTheLoadedTrackAgainKeepsItRunning) {
 
   // a stop keeps the track loaded; the next switch restarts it from the beginning
   StopMusic();
-  EXPECT_EQ(MusicRestart, -1);
+  EXPECT_EQ(soundState.MusicRestart, -1);
   EXPECT_FALSE(Playing(fake, 0));
   PlayMusic(2);
   SwitchMusicSlot(0);
@@ -314,7 +314,7 @@ TEST_F(SoundTest, PlayingTheLoadedTrackAgainKeepsItRunning) {
   PlayMusic(11);  // a boss track replaces it
   EXPECT_EQ(fake.musicPaths.back(), "data/music/bossA.ogg");
   EXPECT_FALSE(Playing(fake, 0));
-  EXPECT_EQ(musicSlotNow, -1) << "loading does not start playback";
+  EXPECT_EQ(soundState.musicSlotNow, -1) << "loading does not start playback";
 }
 
 TEST_F(SoundTest, MusicThatCannotPlayIsNeitherLoadedNorStarted) {
@@ -332,7 +332,7 @@ TEST_F(SoundTest, MusicThatCannotPlayIsNeitherLoadedNorStarted) {
     SwitchMusicSlot(0);
     EXPECT_TRUE(fake.musicPaths.empty());
     EXPECT_TRUE(fake.musicStarts.empty());
-    EXPECT_EQ(currentTrack, -1);
+    EXPECT_EQ(soundState.currentTrack, -1);
   }
   settings.musicVolume = 100;
   PlayMusic(4);
@@ -354,7 +354,7 @@ TEST_F(SoundTest, MusicVolumeReachesEverySlot) {
   RefreshMusicSlotVolume(1);
   RefreshMusicSlotVolume(7);
   EXPECT_EQ(fake.musicVolume[size_t(musicHandles[1] - 1)], 90 * 255 / 100);
-  EXPECT_EQ(musicSlotLevel[1], 255);
+  EXPECT_EQ(soundState.musicSlotLevel[1], 255);
 }
 
 TEST_F(SoundTest, FreeSoundsReleasesEverything) {

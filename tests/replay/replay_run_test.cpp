@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include "platform/platform.h"
 #include "replay_run.h"
 #include "replay_script.h"
+#include "shell/run_game.h"
 #include "support/harness.h"
 
 namespace {
@@ -125,6 +130,42 @@ TEST_F(ReplayRun, ARunStopsAtTheFirstDivergenceAndNamesIt) {
   run = replay::PlayRecording(GT_GAME_DIR, longer, &reference.log);
   EXPECT_TRUE(run.diverged);
   EXPECT_EQ(run.divergence.frame, reference.log.frames.size());
+}
+
+// A game whose map of stage 1 is gone: the new game reaches the stage, the player is told
+// which file is missing, and the program ends with a failure status instead of quietly.
+TEST_F(ReplayRun, AStageWhoseMapIsMissingStopsTheGameWithAMessageNamingIt) {
+  namespace fs = std::filesystem;
+  const fs::path broken = fs::temp_directory_path() / ("gravel_broken_game_" + std::to_string(getpid()));
+  fs::remove_all(broken);
+  fs::create_directories(broken);
+  fs::create_directory_symlink(fs::absolute(GT_GAME_DIR) / "data", broken / "data");
+  fs::copy(fs::path(GT_GAME_DIR) / "data_noenc", broken / "data_noenc", fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(broken / "data_noenc/map/stage01/map.fmf"));
+
+  testing::internal::CaptureStderr();
+  replay::RunResult run = replay::PlayRecording(broken.string(), PlayRecordingOfScript(), nullptr);
+  const std::string said = testing::internal::GetCapturedStderr();
+  fs::remove_all(broken);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(said.find("data_noenc/map/stage01/map.fmf"), std::string::npos) << said;
+}
+
+TEST_F(ReplayRun, AGameWithoutItsDataFolderStopsAtOnceAndSaysSo) {
+  namespace fs = std::filesystem;
+  const fs::path broken = fs::temp_directory_path() / ("gravel_no_data_" + std::to_string(getpid()));
+  fs::remove_all(broken);
+  fs::create_directories(broken / "data");
+  const fs::path workingDirectory = fs::current_path();
+  testing::internal::CaptureStderr();
+  platform::OverrideGameDirectory(broken.string());
+  const int status = RunGame();
+  platform::OverrideGameDirectory("");
+  const std::string said = testing::internal::GetCapturedStderr();
+  fs::current_path(workingDirectory);
+  fs::remove_all(broken);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("\"data_noenc\" is missing"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/game_state.h"
 #include "base/settings.h"
+#include "base/state_record.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -19,6 +24,7 @@
 #include "frontend/slot_list.h"
 #include "frontend/slot_screens.h"
 #include "frontend/title_menu.h"
+#include "platform/platform.h"
 #include "player/items.h"
 #include "player/player.h"
 #include "player/player_shot.h"
@@ -40,23 +46,6 @@ std::vector<std::string> ChangedEntries(const std::vector<replay::DigestEntry>& 
   return changed;
 }
 
-// Which bytes of a T are padding, as far as the compiler can say: it clears them. (GCC 12
-// misses the padding that follows an array of records; the test below allows for it.)
-template <typename T>
-std::vector<bool> PaddingOf() {
-  std::vector<bool> padding(sizeof(T), false);
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_clear_padding)
-  auto object = std::make_unique<T>();
-  std::memset(static_cast<void*>(object.get()), 0xFF, sizeof(T));
-  __builtin_clear_padding(object.get());
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(object.get());
-  for (size_t i = 0; i < sizeof(T); ++i) padding[i] = bytes[i] == 0;
-#endif
-#endif
-  return padding;
-}
-
 constexpr bool PADDING_KNOWN =
 #if defined(__has_builtin)
 #if __has_builtin(__builtin_clear_padding)
@@ -68,68 +57,37 @@ constexpr bool PADDING_KNOWN =
     false;
 #endif
 
+// Which bytes of one slot of a record are padding, as far as the compiler can say: it
+// clears them. (GCC 12 misses the padding that follows an array of records; the test below
+// allows for it.) Bytes left out of the digest on purpose count as padding here.
+std::vector<bool> PaddingOf(const state::StateRecord& record) {
+  std::vector<bool> padding(record.slotSize, false);
+  std::vector<unsigned char> copy(record.slotSize, 0xFF);
+  record.clearPadding(copy.data());
+  for (size_t i = 0; i < record.slotSize; ++i) padding[i] = copy[i] == 0;
+  for (const state::ByteRange& range : record.undigested) {
+    for (size_t i = 0; i < range.size; ++i) padding[range.offset + i] = true;
+  }
+  return padding;
+}
+
 // The alignment a field starting at this offset may need (at most 8 here).
 size_t AlignmentAt(size_t offset) {
   size_t alignment = offset & (~offset + 1);
   return offset == 0 || alignment > 8 ? 8 : alignment;
 }
 
-// A record of the game state: every byte of it that is not padding must land in exactly
-// one digest entry, whose name starts with `entry`.
-struct DigestedRecord {
-  const char* entry;
-  void* object;
-  size_t size;
-  std::function<std::vector<bool>()> padding;
-  size_t alignment;
-  size_t stride = 1;            // large records are sampled
-  size_t denseFrom = 0;         // every byte from here on
-  std::vector<std::pair<size_t, size_t>> skipped = {};  // (offset, size) left out on purpose
-};
+// Records larger than this are sampled: every 97th byte of their leading grids, every byte
+// after them. The stage map's grids are its only such bytes.
+constexpr size_t SAMPLED_RECORD_SIZE = 64 * 1024;
+constexpr size_t SAMPLE_STRIDE = 97;
 
-template <typename T>
-DigestedRecord Record(const char* entry, T& object, size_t stride = 1, size_t denseFrom = 0) {
-  return {entry, &object, sizeof(T), PaddingOf<T>, alignof(T), stride, denseFrom};
-}
-
-std::vector<DigestedRecord> DigestedRecords() {
-  DigestedRecord frameRecord = Record("frame.", frame);
-  // Left out on purpose: clock readings and the frame rate count (not gameplay), the
-  // canvas handle (fixed for a display build) and the dates of saved slots (from the clock).
-  frameRecord.skipped = {{offsetof(FrameState, canvas), sizeof(int)},
-                         {offsetof(FrameState, lastFrameTime), sizeof(uint32_t)},
-                         {offsetof(FrameState, framesThisSecond), sizeof(int32_t)},
-                         {offsetof(FrameState, lastFpsTime), sizeof(uint32_t)},
-                         {offsetof(FrameState, fps), sizeof(int32_t)}};
-  DigestedRecord slotRows = Record("slotList.", slotList);
-  for (size_t row = 0; row < LOAD_LIST_ROWS; ++row) {
-    slotRows.skipped.push_back({offsetof(SlotList, rows) + row * sizeof(SlotRow) + offsetof(SlotRow, date),
-                                sizeof(SlotRow::date)});
-  }
-  return {
-      Record("game.", game),
-      Record("player.", player),
-      Record("playerFrame.", playerFrame),
-      Record("weaponState.", weaponState),
-      Record("camera.", camera),
-      Record("shake.", shake),
-      Record("world.", world),
-      Record("stageDisplay.", stageDisplay),
-      Record("hud.", hud),
-      Record("settings.", settings),
-      frameRecord,
-      Record("playerShots[12]", playerShots[12]),
-      Record("items[3]", items[3]),
-      Record("Effects[300]", Effects[300]),
-      Record("WarningMarkers[5]", WarningMarkers[5]),
-      Record("PlatformTable.", PlatformTable),
-      // The grids are sampled; the points, zones and bounds after them are read whole.
-      Record("titleMenu.", titleMenu),
-      Record("slotScreen.", slotScreen),
-      slotRows,
-      Record("gameOverScreen.", gameOverScreen),
-      Record("stageMap.", stageMap, 97, offsetof(StageMap, StagePoints)),
-  };
+// The slot of a pool that the check reads (all slots share one layout), and the name of
+// its entries.
+size_t CheckedSlot(const state::StateRecord& record) { return record.size / record.slotSize / 2; }
+std::string EntryPrefix(const state::StateRecord& record) {
+  if (record.size == record.slotSize) return record.name;
+  return record.name + "[" + std::to_string(CheckedSlot(record)) + "]";
 }
 
 TEST(StateDigest, EveryByteOfTheStateLandsInExactlyOneEntry) {
@@ -137,41 +95,98 @@ TEST(StateDigest, EveryByteOfTheStateLandsInExactlyOneEntry) {
   std::vector<replay::DigestEntry> before, after;
   replay::DigestGameState(&before);
   after = before;
-  for (const DigestedRecord& record : DigestedRecords()) {
-    std::vector<bool> padding = record.padding();
-    for (const auto& [offset, size] : record.skipped) {
-      for (size_t i = 0; i < size; ++i) padding[offset + i] = true;
-    }
-    unsigned char* bytes = static_cast<unsigned char*>(record.object);
-    std::vector<bool> uncovered(record.size, false);
-    for (size_t i = 0; i < record.size; i += i >= record.denseFrom ? 1 : record.stride) {
+  for (const state::StateRecord& record : state::StateRecords()) {
+    if (record.address == nullptr) continue;  // the platform's state has tests of its own
+    ASSERT_NE(record.clearPadding, nullptr) << record.name;
+    const std::vector<bool> padding = PaddingOf(record);
+    const std::string entry = EntryPrefix(record);
+    const size_t size = record.slotSize;
+    unsigned char* bytes = static_cast<unsigned char*>(record.address) + CheckedSlot(record) * size;
+    const size_t denseFrom = size > SAMPLED_RECORD_SIZE ? record.sampledBytes : 0;
+    std::vector<bool> uncovered(size, false);
+    for (size_t i = 0; i < size; i += i >= denseFrom ? 1 : SAMPLE_STRIDE) {
       if (padding[i]) continue;
       const unsigned char saved = bytes[i];
       bytes[i] ^= 0x5A;
       replay::DigestGameState(&after);
       bytes[i] = saved;
       std::vector<std::string> changed = ChangedEntries(before, after);
-      ASSERT_LE(changed.size(), 1u) << record.entry << " byte " << i << " lands in several entries";
+      ASSERT_LE(changed.size(), 1u) << entry << " byte " << i << " lands in several entries";
       if (changed.empty()) {
-        EXPECT_GE(i, record.denseFrom) << record.entry << " byte " << i << " is not in the digest";
+        EXPECT_GE(i, denseFrom) << entry << " byte " << i << " is not in the digest";
         uncovered[i] = true;
         continue;
       }
-      EXPECT_EQ(changed[0].rfind(record.entry, 0), 0u) << record.entry << " byte " << i << " lands in " << changed[0];
+      EXPECT_EQ(changed[0].rfind(entry, 0), 0u) << entry << " byte " << i << " lands in " << changed[0];
     }
     // Bytes outside the digest may only be the slack before an aligned field or at the end.
-    for (size_t a = 0; a < record.size;) {
+    for (size_t a = 0; a < size;) {
       if (!uncovered[a]) {
         ++a;
         continue;
       }
       size_t b = a;
-      while (b < record.size && (uncovered[b] || padding[b])) ++b;
-      const bool slack = b < record.size ? b - a < AlignmentAt(b) : b - a < record.alignment;
-      EXPECT_TRUE(slack) << record.entry << " bytes " << a << ".." << b - 1 << " are not in the digest";
+      while (b < size && (uncovered[b] || padding[b])) ++b;
+      const bool slack = b < size ? b - a < AlignmentAt(b) : b - a < 8;
+      EXPECT_TRUE(slack) << entry << " bytes " << a << ".." << b - 1 << " are not in the digest";
       a = b;
     }
   }
+}
+
+// After the whole state is scribbled over, the reset brings back every digested byte: a
+// second run in one process starts where the first did, whatever the first left behind.
+TEST(StateDigest, TheResetBringsBackEveryDigestedByte) {
+  if (!PADDING_KNOWN) GTEST_SKIP() << "this compiler cannot say which bytes are padding";
+  state::ResetGameState();
+  const std::vector<replay::DigestEntry> fresh = replay::DigestGameState();
+  for (const state::StateRecord& record : state::StateRecords()) {
+    if (record.address == nullptr) continue;
+    const std::vector<bool> padding = PaddingOf(record);
+    unsigned char* bytes = static_cast<unsigned char*>(record.address);
+    for (size_t i = 0; i < record.size; ++i) {
+      if (!padding[i % record.slotSize]) bytes[i] = uint8_t(0x5A ^ i);
+    }
+  }
+  ASSERT_FALSE(ChangedEntries(fresh, replay::DigestGameState()).empty());
+  state::ResetGameState();
+  EXPECT_EQ(ChangedEntries(fresh, replay::DigestGameState()), std::vector<std::string>{});
+}
+
+// Every variable the game's headers share is either a record of the list, or named here
+// as something that is not played state. A new pool that was never added to the list
+// fails here instead of slipping past the reset and the digests.
+TEST(StateDigest, EveryGlobalOfTheGameIsListedOrNamedAsNotState) {
+  const std::set<std::string> notState = {
+      // Handles of loaded pictures and sounds, and loaded texts: the loaders own them.
+      "seHandles", "musicHandles", "commonGraphics", "shotSprites", "pauseHelp", "trappedLines",
+      "trappedLength", "titlePictures", "slotPictures", "EnemySprites", "PartSprites",
+      "BulletSprites", "TrailTextures", "StageEffectSheets", "BlastSprites", "StagePictures",
+      // Tables computed once at start-up.
+      "SineTable", "CosineTable",
+      // Hooks that drivers and tests plug in.
+      "stageStartLoadout", "soundDevice"};
+  std::string listText;
+  ASSERT_TRUE(platform::ReadDataFile((std::string(GT_SOURCE_DIR) + "/src/shell/state_records.cpp").c_str(), &listText));
+  const std::regex declaration(R"(^extern\s+(?!const\b|"C")[^;()]*?\b(\w+)\s*(\[[^;]*\])?\s*;)");
+  int seen = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(std::string(GT_SOURCE_DIR) + "/src")) {
+    if (file.path().extension() != ".h" || file.path().parent_path().filename() == "platform") continue;
+    std::string text;
+    ASSERT_TRUE(platform::ReadDataFile(file.path().c_str(), &text));
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch match;
+      if (!std::regex_search(line, match, declaration)) continue;
+      ++seen;
+      const std::string name = match[1];
+      if (notState.count(name) != 0) continue;
+      EXPECT_TRUE(std::regex_search(listText, std::regex("\\b" + name + "\\b")))
+          << name << " (" << file.path().filename().string()
+          << ") is shared state missing from src/shell/state_records.cpp";
+    }
+  }
+  EXPECT_GT(seen, 20) << "the declarations were not found: has the layout changed?";
 }
 
 // A field changes the entry named after it, and nothing else.

@@ -137,39 +137,39 @@ TEST_F(InputTest, ADirectionBoundToItsArrowCountsOnce) {
 
 TEST_F(InputTest, PointerMovesSwitchToMouseModeAndPadDirectionsBack) {
   settings.mouseSensitivity = 5;
-  MouseX = 100;
-  MouseY = 100;
-  MouseMode = false;
-  PadMode = true;
+  inputState.MouseX = 100;
+  inputState.MouseY = 100;
+  inputState.MouseMode = false;
+  inputState.PadMode = true;
   test::NextInput().mouseX = 130;
   test::NextInput().mouseY = 90;
   Frames(1);
   UpdatePointer();
-  EXPECT_TRUE(MouseMode);
-  EXPECT_FALSE(PadMode);
-  EXPECT_EQ(MouseX, 130);
-  EXPECT_EQ(MouseY, 90);
+  EXPECT_TRUE(inputState.MouseMode);
+  EXPECT_FALSE(inputState.PadMode);
+  EXPECT_EQ(inputState.MouseX, 130);
+  EXPECT_EQ(inputState.MouseY, 90);
   test::NextInput().padBits = 1 << PAD_LEFT;
   Frames(1);
   UpdatePointer();
-  EXPECT_FALSE(MouseMode);
-  EXPECT_TRUE(PadMode);
+  EXPECT_FALSE(inputState.MouseMode);
+  EXPECT_TRUE(inputState.PadMode);
 }
 
 TEST_F(InputTest, SensitivityScalesPointerMotionAndHoldsThePointerThere) {
   settings.mouseSensitivity = 10;
-  MouseX = 100;
-  MouseY = 100;
+  inputState.MouseX = 100;
+  inputState.MouseY = 100;
   test::NextInput().mouseX = 110;
   test::NextInput().mouseY = 95;
   Frames(1);
   UpdatePointer();
-  EXPECT_EQ(MouseX, 120);
-  EXPECT_EQ(MouseY, 90);
+  EXPECT_EQ(inputState.MouseX, 120);
+  EXPECT_EQ(inputState.MouseY, 90);
   // The pointer was put where the game placed it, so standing still stays still.
   EXPECT_EQ(platform::CurrentInput().mouseX, 120);
   UpdatePointer();
-  EXPECT_EQ(MouseX, 120);
+  EXPECT_EQ(inputState.MouseX, 120);
   settings.mouseSensitivity = 5;
 }
 

@@ -143,34 +143,34 @@ std::string BalanceFile(int easyColumn0, int blendPercent) {
 
 TEST_F(BalanceTest, MissingFileKeepsDefaultsAndBlendsWith55Percent) {
   LoadBalance();
-  EXPECT_EQ(balance[0][0], 6859);
-  EXPECT_EQ(balanceBlendPercent, 55);
-  EXPECT_EQ(balanceBlend[0][0], 4222);  // 1000 + 5859 x 0.55
-  EXPECT_EQ(balanceBlend[3][0], 1000);
-  EXPECT_EQ(balanceBlend[1][3], 835);   // 1000 + (700 - 1000) x 0.55
+  EXPECT_EQ(balanceTable.balance[0][0], 6859);
+  EXPECT_EQ(balanceTable.balanceBlendPercent, 55);
+  EXPECT_EQ(balanceTable.balanceBlend[0][0], 4222);  // 1000 + 5859 x 0.55
+  EXPECT_EQ(balanceTable.balanceBlend[3][0], 1000);
+  EXPECT_EQ(balanceTable.balanceBlend[1][3], 835);   // 1000 + (700 - 1000) x 0.55
 }
 
 TEST_F(BalanceTest, LinesFillTheirColumnsAndPercent) {
   dir.Write("data/balance.txt", BalanceFile(8000, 100));
   LoadBalance();
-  EXPECT_EQ(balance[0][0], 8000);
-  EXPECT_EQ(balance[1][0], 3610) << "heading lines leave their cells alone";
-  EXPECT_EQ(balanceBlendPercent, 100);
-  EXPECT_EQ(balanceBlend[0][0], 8000);
+  EXPECT_EQ(balanceTable.balance[0][0], 8000);
+  EXPECT_EQ(balanceTable.balance[1][0], 3610) << "heading lines leave their cells alone";
+  EXPECT_EQ(balanceTable.balanceBlendPercent, 100);
+  EXPECT_EQ(balanceTable.balanceBlend[0][0], 8000);
 }
 
 TEST_F(BalanceTest, ZeroOrNegativeFactorsAndShortFilesKeepDefaults) {
   dir.Write("data/balance.txt", BalanceFile(0, 55));
   LoadBalance();
-  EXPECT_EQ(balance[0][0], 6859);
+  EXPECT_EQ(balanceTable.balance[0][0], 6859);
   dir.Write("data/balance.txt", BalanceFile(-5, 55));
   LoadBalance();
-  EXPECT_EQ(balance[0][0], 6859);
+  EXPECT_EQ(balanceTable.balance[0][0], 6859);
   dir.Write("data/balance.txt", "x\r\n7000\r\n");  // two lines only
   LoadBalance();
-  EXPECT_EQ(balance[0][0], 7000);
-  EXPECT_EQ(balance[1][0], 3610);
-  EXPECT_EQ(balanceBlendPercent, 55);
+  EXPECT_EQ(balanceTable.balance[0][0], 7000);
+  EXPECT_EQ(balanceTable.balance[1][0], 3610);
+  EXPECT_EQ(balanceTable.balanceBlendPercent, 55);
 }
 
 }  // namespace

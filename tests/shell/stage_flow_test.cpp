@@ -3,6 +3,7 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "base/play_modes.h"
+#include "base/state_record.h"
 #include "shell/stage_flow.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class StageFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game = GameState{};
+    state::ResetGameState();
     NewGameReset();
     ControlMode = CONTROL_NORMAL;
   }

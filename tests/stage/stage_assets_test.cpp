@@ -93,7 +93,7 @@ TEST_F(StageAssets, AreaPicturesStayUntilTheAreaChanges) {
   WriteList(dir, AreaEnemyAssets(0));
   int before = platform::LiveImageCount();
   LoadAreaEnemyAssets(1);
-  EXPECT_EQ(LoadedEnemyArea, 0);
+  EXPECT_EQ(stageAssets.LoadedEnemyArea, 0);
   int loaded = platform::LiveImageCount() - before;
   EXPECT_EQ(loaded, Frames(CommonEnemyAssets()) + Frames(AreaEnemyAssets(0)));
   EXPECT_NE(EnemySprites[0][3], 0) << "teki00, four frames";
@@ -105,13 +105,13 @@ TEST_F(StageAssets, AreaPicturesStayUntilTheAreaChanges) {
   EXPECT_EQ(platform::LiveImageCount() - before, loaded);
 
   LoadAreaEnemyAssets(13);  // area 1: area 0 is released first; only files it shares with area 0 exist
-  EXPECT_EQ(LoadedEnemyArea, 1);
+  EXPECT_EQ(stageAssets.LoadedEnemyArea, 1);
   EXPECT_EQ(platform::LiveImageCount() - before,
             Frames(CommonEnemyAssets()) + SharedFrames(AreaEnemyAssets(1), AreaEnemyAssets(0)));
   EXPECT_EQ(EnemySprites[0][3], 0);
 
   FreeAreaEnemyGraphics();
-  EXPECT_EQ(LoadedEnemyArea, -1);
+  EXPECT_EQ(stageAssets.LoadedEnemyArea, -1);
   FreeAreaEnemyGraphics();
   EXPECT_EQ(platform::LiveImageCount(), before);
 }
@@ -130,15 +130,15 @@ TEST_F(StageAssets, StagePicturesAreReleasedByTheNextStage) {
   EXPECT_EQ(platform::LiveImageCount() - before, Frames(StageEnemyAssets(9)));
   LoadStageEnemyAssets(3);  // a stage without pictures of its own
   EXPECT_EQ(platform::LiveImageCount(), before);
-  EXPECT_EQ(LoadedEnemyStage, 3);
+  EXPECT_EQ(stageAssets.LoadedEnemyStage, 3);
 }
 
 TEST_F(StageAssets, BackdropSetsAndTileIndexesOutsideTheSheet) {
   WriteBackdropSet(dir, 1);
   int before = platform::LiveImageCount();
   LoadBackdropSet(1);
-  EXPECT_EQ(BackdropLoaded, 1);
-  EXPECT_EQ(LoadedBackdropSet, 1);
+  EXPECT_EQ(stageAssets.BackdropLoaded, 1);
+  EXPECT_EQ(stageAssets.LoadedBackdropSet, 1);
   int loaded = platform::LiveImageCount() - before;
   EXPECT_EQ(loaded, 512 + 512 + 256 + 256 + 2);
   LoadBackdropSet(1);  // already loaded
@@ -159,8 +159,8 @@ TEST_F(StageAssets, BackdropSetsAndTileIndexesOutsideTheSheet) {
   }
 
   FreeBackdropSet();
-  EXPECT_EQ(BackdropLoaded, 0);
-  EXPECT_EQ(LoadedBackdropSet, -1);
+  EXPECT_EQ(stageAssets.BackdropLoaded, 0);
+  EXPECT_EQ(stageAssets.LoadedBackdropSet, -1);
   EXPECT_EQ(platform::LiveImageCount() - before, 1) << "only the spotlight stays until the next set";
   EXPECT_EQ(BackdropTileHandle(SHEET_CHIKEI, 0), 0);
   FreeBackdropSet();
@@ -172,10 +172,10 @@ TEST_F(StageAssets, SpecialBackdropsUseTheirOwnSheetSizes) {
   dir.Write("data/enemy/stage42/sora.bmp", Bitmap(640, 512));
   dir.Write("data/enemy/stage42/mapb2_42.bmp", Bitmap(1024, 384));
   LoadBackdropSet(-1);
-  EXPECT_EQ(BackdropLoaded, 0) << "no set for a special stage";
-  EXPECT_EQ(LoadedBackdropSet, -1);
+  EXPECT_EQ(stageAssets.BackdropLoaded, 0) << "no set for a special stage";
+  EXPECT_EQ(stageAssets.LoadedBackdropSet, -1);
   LoadSpecialBackdrop(42);
-  EXPECT_EQ(BackdropLoaded, 1);
+  EXPECT_EQ(stageAssets.BackdropLoaded, 1);
   EXPECT_NE(BackdropTileHandle(SHEET_MAPB, 1), 0) << "the two sky bands";
   EXPECT_EQ(BackdropTileHandle(SHEET_MAPB, 2), 0);
   EXPECT_NE(BackdropTileHandle(SHEET_MAPB2, 95), 0);

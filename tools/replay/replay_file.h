@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/state_digest.h"
 #include "platform/platform.h"
 
 namespace replay {
@@ -37,10 +38,7 @@ std::string WriteRecording(const Recording& recording);
 bool ReadRecording(const std::string& text, Recording* recording, std::string* error);
 
 // A digest entry: one named piece of state (a field, or a whole pool) and its hash.
-struct DigestEntry {
-  std::string name;
-  uint32_t hash = 0;
-};
+using DigestEntry = state::DigestEntry;
 
 // The digests of one run: for every frame the entries that changed since the frame before
 // (the first frame lists them all), so that a divergence can be named down to the field.

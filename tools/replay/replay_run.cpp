@@ -9,28 +9,12 @@
 #include <filesystem>
 
 #include "base/game_state.h"
-#include "base/input.h"
-#include "base/play_modes.h"
 #include "base/settings.h"
-#include "core/camera.h"
-#include "core/effects.h"
-#include "core/solids.h"
-#include "core/stage_display.h"
-#include "core/warning_markers.h"
-#include "core/world_state.h"
-#include "frontend/game_over_menu.h"
-#include "frontend/slot_list.h"
-#include "frontend/slot_screens.h"
-#include "frontend/title_menu.h"
+#include "base/state_record.h"
 #include "platform/platform.h"
 #include "player/arsenal.h"
-#include "player/items.h"
-#include "player/player.h"
-#include "player/player_shot.h"
 #include "player/weapons.h"
-#include "presentation/hud_state.h"
 #include "shell/run_game.h"
-#include "stage/stage_map.h"
 #include "state_digest.h"
 
 namespace fs = std::filesystem;
@@ -89,35 +73,6 @@ void ApplyStartValues() {
   for (const Loadout& give : startValues->loadout) GiveWeapon(give.weapon, give.level - 1);
 }
 
-// The game-wide state as a fresh process has it, so that a second run in the same process
-// starts from where the first one did.
-void StartLikeNewProcess() {
-  game = GameState{};
-  SeedRandom15(1);
-  player = Player{};
-  playerFrame = PlayerFrameWork{};
-  weaponState = WeaponState{};
-  camera = Camera{};
-  shake = Shake{};
-  world = WorldState{};
-  hud = HudState{};
-  ControlMode = CONTROL_NORMAL;
-  FlightMode = false;
-  resumeMouseX = 0;
-  resumeMouseY = 0;
-  stageDisplay = StageBackdropSet(1);
-  PlatformTable = PlatformTableState{};
-  for (PlayerShot& shot : playerShots) shot = PlayerShot{};
-  for (Item& item : items) item = Item{};
-  for (Effect& effect : Effects) effect = Effect{};
-  for (WarningMarker& marker : WarningMarkers) marker = WarningMarker{};
-  std::memset(static_cast<void*>(&stageMap), 0, sizeof stageMap);
-  titleMenu = TitleMenuState{};
-  slotScreen = SlotScreen{};
-  slotList = SlotList{};
-  gameOverScreen = GameOverScreen{};
-}
-
 // Leaves nothing of a run behind in the process: the next run starts as the first did.
 void ClearHooks(const fs::path& workingDirectory) {
   platform::SetInputProvider(nullptr);
@@ -145,7 +100,7 @@ int RunWithRecording(const std::string& gameDir, const Recording& recording, con
   platform::OverrideGameDirectory(scratch.path.string());
   platform::FixRandomSeed(recording.randomSeed);
   platform::SeedRandom(recording.randomSeed);  // also when the platform is already up
-  StartLikeNewProcess();
+  state::ResetGameState();  // as a fresh process has it: a second run starts where the first did
   startValues = &recording;
   if (recording.difficulty >= 0 || !recording.loadout.empty()) stageStartLoadout = ApplyStartValues;
 

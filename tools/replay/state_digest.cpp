@@ -2,17 +2,13 @@
 
 #include <cstdlib>
 
-#include "digest_parts.h"
+#include "base/state_record.h"
 
 namespace replay {
 
 void DigestGameState(std::vector<DigestEntry>* entries) {
   DigestBuilder d{entries, 0, ""};
-  DigestShell(d);
-  DigestPlayer(d);
-  DigestWorld(d);
-  DigestStageMap(d);
-  DigestFrontend(d);
+  for (const state::StateRecord& record : state::StateRecords()) record.digest(d);
 }
 
 std::vector<DigestEntry> DigestGameState() {
@@ -29,7 +25,9 @@ std::string DescribeEntry(const std::string& entry) {
   long slot = std::strtol(entry.c_str() + open + 1, &end, 10);
   if (end == entry.c_str() + open + 1 || *end != ']') return "";
   std::string text;
-  if (DescribePlayerSlot(pool, int(slot), &text) || DescribeWorldSlot(pool, int(slot), &text)) return text;
+  for (const state::StateRecord& record : state::StateRecords()) {
+    if (record.describeSlot && record.describeSlot(pool, int(slot), &text)) return text;
+  }
   return "";
 }
 
