@@ -275,7 +275,7 @@ constexpr EnemyAsset STAGE24[] = {
 };
 
 constexpr EnemyAsset STAGE25[] = {
-    {"jiki/booster.bmp", {1, 1, 1, 64, 64}, SPRITES_ENEMY, 24, 0},
+    {"jiki/booster.bmp", {1, 1, 1, 96, 64}, SPRITES_ENEMY, 24, 0},
     {"enemy/stage25/bokan.bmp", {1, 1, 1, 512, 256}, SPRITES_ENEMY, 25, 0},
     {"enemy/stage25/agano.bmp", {1, 1, 1, 512, 192}, SPRITES_ENEMY, 26, 0},
     {"enemy/stage25/teki27.bmp", {4, 4, 1, 64, 64}, SPRITES_ENEMY, 27, 0},
@@ -553,7 +553,7 @@ constexpr EnemyAsset STAGE42[] = {
     {"enemy/stage42/bossparts_04_02_02.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 29, 12},
     {"enemy/stage42/bossparts_04_03_02.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 30, 0},
     {"enemy/stage42/kemuri.png", {8, 4, 2, 64, 64}, SPRITES_EFFECT, 30, 0},
-    {"jiki/booster.bmp", {1, 1, 1, 64, 64}, SPRITES_ENEMY, 27, 0},
+    {"jiki/booster.bmp", {1, 1, 1, 96, 64}, SPRITES_ENEMY, 27, 0},
     {"enemy/standard4/gate.bmp", {1, 1, 1, 32, 96}, SPRITES_ENEMY, 28, 0},
     {"enemy/center.bmp", {1, 1, 1, 32, 32}, SPRITES_ENEMY, 29, 0},
     {"map/stage37/cloud.png", {1, 1, 1, 512, 320}, SPRITES_ENEMY, 31, 4},

@@ -35,11 +35,10 @@ struct SheetFile {
   int16_t count, columns, rows, width, height;
 };
 
-void LoadSheet(SheetHandles& sheet, const SheetFile& file, int number) {
-  char path[96];
-  std::snprintf(path, sizeof path, file.path, number);
-  platform::LoadImageFrames(path, file.count, file.columns, file.rows, file.width, file.height, sheet.handles);
-  sheet.count = file.count;
+void LoadSheet(SheetHandles& sheet, const BackdropSheetFile& file) {
+  platform::LoadImageFrames(file.path, file.cut.count, file.cut.columns, file.cut.rows, file.cut.width,
+                            file.cut.height, sheet.handles);
+  sheet.count = file.cut.count;
 }
 
 void FreeSheet(SheetHandles& sheet) {
@@ -78,6 +77,11 @@ constexpr SpecialBackdrop SPECIAL_BACKDROPS[] = {
     {42, 37, CHIKEI_OF_SET, {"data/enemy/stage42/sora.bmp", 2, 1, 2, 640, 256},
      {"data/enemy/stage42/mapb2_42.bmp", 96, 16, 6, 64, 64}},
 };
+
+void Describe(BackdropSheetFile* out, const SheetFile& file, int number) {
+  std::snprintf(out->path, sizeof out->path, file.path, number);
+  out->cut = {file.count, file.columns, file.rows, file.width, file.height};
+}
 
 constexpr int MAX_ASSET_FRAMES = 256;
 
@@ -118,6 +122,25 @@ void FreeList(EnemyAssetList list) {
 
 }  // namespace
 
+int BackdropSheets(int set, int stage, BackdropSheetFile out[BACKDROP_SHEET_COUNT]) {
+  if (set >= 0) {
+    Describe(&out[SHEET_HAIKEI], HAIKEI_OF_SET, set);
+    Describe(&out[SHEET_CHIKEI], CHIKEI_OF_SET, set);
+    Describe(&out[SHEET_MAPB], MAPB_OF_SET, set);
+    Describe(&out[SHEET_MAPB2], MAPB2_OF_SET, set);
+    return BACKDROP_SHEET_COUNT;
+  }
+  for (const SpecialBackdrop& s : SPECIAL_BACKDROPS) {
+    if (s.stage != stage) continue;
+    Describe(&out[SHEET_HAIKEI], HAIKEI_OF_SET, s.set);
+    Describe(&out[SHEET_CHIKEI], s.chikei, s.set);
+    Describe(&out[SHEET_MAPB], s.mapb, s.set);
+    Describe(&out[SHEET_MAPB2], s.mapb2, s.set);
+    return BACKDROP_SHEET_COUNT;
+  }
+  return 0;
+}
+
 int BackdropTileHandle(BackdropSheet sheet, int index) {
   const SheetHandles& s = Sheet(sheet);
   return index >= 0 && index < s.count ? s.handles[index] : 0;
@@ -128,12 +151,14 @@ int SpotlightPicture() { return spotlightPicture; }
 
 void LoadBackdropSet(int set) {
   if (!stageAssets.BackdropLoaded && set >= 0) {
-    LoadSheet(haikeiSheet, HAIKEI_OF_SET, set);
-    LoadSheet(chikeiSheet, CHIKEI_OF_SET, set);
+    BackdropSheetFile sheets[BACKDROP_SHEET_COUNT];
+    BackdropSheets(set, 0, sheets);
+    LoadSheet(haikeiSheet, sheets[SHEET_HAIKEI]);
+    LoadSheet(chikeiSheet, sheets[SHEET_CHIKEI]);
     platform::FreeImage(spotlightPicture);
     spotlightPicture = LoadPicture("data/map/stage%02d/spotlight.png", set);
-    LoadSheet(mapbSheet, MAPB_OF_SET, set);
-    LoadSheet(mapb2Sheet, MAPB2_OF_SET, set);
+    LoadSheet(mapbSheet, sheets[SHEET_MAPB]);
+    LoadSheet(mapb2Sheet, sheets[SHEET_MAPB2]);
     smokePicture = LoadPicture(SMOKE_OF_SET, set);
     stageAssets.BackdropLoaded = 1;
   }
@@ -144,10 +169,12 @@ void LoadSpecialBackdrop(int stage) {
   if (stageAssets.BackdropLoaded) return;
   for (const SpecialBackdrop& s : SPECIAL_BACKDROPS) {
     if (s.stage != stage) continue;
-    LoadSheet(haikeiSheet, HAIKEI_OF_SET, s.set);
-    LoadSheet(chikeiSheet, s.chikei, s.set);
-    LoadSheet(mapbSheet, s.mapb, s.set);
-    LoadSheet(mapb2Sheet, s.mapb2, s.set);
+    BackdropSheetFile sheets[BACKDROP_SHEET_COUNT];
+    BackdropSheets(-1, stage, sheets);
+    LoadSheet(haikeiSheet, sheets[SHEET_HAIKEI]);
+    LoadSheet(chikeiSheet, sheets[SHEET_CHIKEI]);
+    LoadSheet(mapbSheet, sheets[SHEET_MAPB]);
+    LoadSheet(mapb2Sheet, sheets[SHEET_MAPB2]);
     smokePicture = LoadPicture(SMOKE_OF_SET, s.set);
   }
   stageAssets.BackdropLoaded = 1;

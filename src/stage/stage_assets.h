@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "stage/enemy_asset_tables.h"
+
 constexpr int TILE_SHEET_HANDLES = 512;
 constexpr int BACKDROP_SHEET_HANDLES = 256;
 
@@ -29,6 +31,18 @@ void VisitFields(V& v, const StageAssetMarks& m) {
 }
 
 enum BackdropSheet { SHEET_HAIKEI, SHEET_CHIKEI, SHEET_MAPB, SHEET_MAPB2 };
+constexpr int BACKDROP_SHEET_COUNT = 4;
+
+// A tile or backdrop sheet as loading cuts it.
+struct BackdropSheetFile {
+  char path[96];
+  FrameCut cut;
+};
+
+// The sheets of backdrop set `set` (1, 13, 25 or 37) or, for set -1, of the special
+// backdrop of `stage`, indexed by BackdropSheet: BACKDROP_SHEET_COUNT, or 0 when a stage
+// without a set has no special backdrop.
+int BackdropSheets(int set, int stage, BackdropSheetFile out[BACKDROP_SHEET_COUNT]);
 
 // The handle of a tile of a backdrop or tile sheet; 0 for an index outside the frames
 // loaded into that sheet (so a map cell naming a missing tile draws nothing).

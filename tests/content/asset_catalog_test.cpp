@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "presentation/asset_catalog.h"
 #include "support/harness.h"
+#include "support/skip.h"
 
 using namespace assetgen;
 
@@ -76,7 +77,7 @@ TEST(AssetCatalog, SpriteRowsHaveAPictureForEveryFrameOnceAllSheetsLoad) {
 TEST(AssetCatalog, CommonLoadFindsEveryGeneratedGraphic) {
   if (std::string(GT_CONTENT_KINDS).find("image") == std::string::npos &&
       std::string(GT_CONTENT_KINDS) != "all") {
-    GTEST_SKIP() << "images not generated";
+    GT_SKIP("the build does not generate pictures (GT_CONTENT_KINDS=" GT_CONTENT_KINDS ")");
   }
   test::StartHeadlessPlatform();
   std::filesystem::path previous = std::filesystem::current_path();

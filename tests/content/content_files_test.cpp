@@ -17,6 +17,7 @@
 #include "generate.h"
 #include "image_io.h"
 #include "manifest.h"
+#include "support/skip.h"
 
 using namespace assetgen;
 
@@ -43,6 +44,9 @@ std::set<AssetKind> GeneratedKinds() {
   }
   return kinds;
 }
+
+bool ImagesGenerated() { return GeneratedKinds().count(AssetKind::IMAGE) > 0; }
+constexpr const char* NO_IMAGES = "the build does not generate pictures (GT_CONTENT_KINDS=" GT_CONTENT_KINDS ")";
 
 std::string GamePath(const ManifestEntry& e) { return std::string(GT_GAME_DIR) + "/" + e.path; }
 
@@ -115,9 +119,13 @@ bool FramesEqual(const Picture& pic, const FrameCut& cut, int a, int b) {
 
 TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
   std::set<AssetKind> kinds = GeneratedKinds();
+  std::set<std::string> notGenerated;
   int checked = 0;
   for (const ManifestEntry& e : Manifest()) {
-    if (!kinds.count(e.kind)) continue;
+    if (!kinds.count(e.kind)) {
+      notGenerated.insert(KindName(e.kind));
+      continue;
+    }
     SCOPED_TRACE(e.path);
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(GamePath(e), &bytes)) << "missing " << GamePath(e);
@@ -152,6 +160,11 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
     }
   }
   EXPECT_GT(checked, 0);
+  if (!notGenerated.empty()) {
+    std::string names;
+    for (const std::string& name : notGenerated) names += " " + name;
+    GT_SKIP("only partly run: the build does not generate these kinds:" + names);
+  }
 }
 
 // Read back as the game reads them, the files hold exactly the generator's pictures. BMP
@@ -159,7 +172,7 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
 // keep soft edges, but a fully clear pixel carries the key colour and no visible one is
 // tinted toward magenta.
 TEST(ContentFiles, PicturesReadBackExactlyWithoutMagentaFringes) {
-  if (!GeneratedKinds().count(AssetKind::IMAGE)) GTEST_SKIP() << "images not generated";
+  if (!ImagesGenerated()) GT_SKIP(NO_IMAGES);
   for (const ManifestEntry& e : Manifest()) {
     if (e.kind != AssetKind::IMAGE) continue;
     SCOPED_TRACE(e.path);
@@ -184,7 +197,7 @@ TEST(ContentFiles, PicturesReadBackExactlyWithoutMagentaFringes) {
 }
 
 TEST(ContentFiles, AnimationFramesChangeFromFrameToFrame) {
-  if (!GeneratedKinds().count(AssetKind::IMAGE)) GTEST_SKIP() << "images not generated";
+  if (!ImagesGenerated()) GT_SKIP(NO_IMAGES);
   for (const ManifestEntry& e : Manifest()) {
     if (e.kind != AssetKind::IMAGE || e.cut.count < 2 || Arg(e, "tiles") == "1") continue;
     SCOPED_TRACE(e.path);
@@ -200,7 +213,7 @@ TEST(ContentFiles, AnimationFramesChangeFromFrameToFrame) {
 // The build's files came from another process; drawing them again here must give the same
 // bytes (no clock, no unseeded randomness, no dependence on the order of the workers).
 TEST(ContentFiles, GeneratingAgainGivesIdenticalBytes) {
-  if (!GeneratedKinds().count(AssetKind::IMAGE)) GTEST_SKIP() << "images not generated";
+  if (!ImagesGenerated()) GT_SKIP(NO_IMAGES);
   std::set<std::string> recipes;
   int compared = 0;
   for (const ManifestEntry& e : Manifest()) {

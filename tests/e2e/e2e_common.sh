@@ -8,12 +8,16 @@ fail() {
 step() { echo "--- $*"; }
 
 # Restarts the calling script inside Xvfb (a 1024x768 screen) unless it already runs there.
-# Exits 77, which CTest reports as skipped, when a tool is missing.
+# Exits 77, which CTest reports as skipped, when a tool is missing; with GT_NO_SKIP=1 (see
+# tests/support/skip.h) that is a failure.
 #   e2e_enter_xvfb "$@"
 e2e_enter_xvfb() {
   [ "${GT_E2E_INSIDE:-}" = 1 ] && return 0
   for tool in xvfb-run xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+    command -v "$tool" >/dev/null && continue
+    [ "${GT_NO_SKIP:-}" = 1 ] && fail "$tool is missing, and GT_NO_SKIP=1 forbids skipping (scripts/install-deps installs it)"
+    echo "SKIP: $tool is missing"
+    exit 77
   done
   export GT_E2E_INSIDE=1
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"

@@ -15,6 +15,7 @@
 #include "presentation/hud_state.h"
 #include "shell/stage_flow.h"
 #include "support/golden_image.h"
+#include "support/skip.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int ENTER = KEY_RETURN;
 class MenuGoldenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::GameDataAvailable()) GTEST_SKIP() << "the game data has not been generated";
+    if (!test::GameDataAvailable()) GT_SKIP("the game data has not been generated");
     test::StartHeadlessPlatform();
     test::LinkGameData(dir);
     state::ResetGameState();

@@ -17,6 +17,7 @@
 #include "presentation/results.h"
 #include "shell/session.h"
 #include "support/golden_image.h"
+#include "support/skip.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ namespace {
 class PresentationGoldenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::GameDataAvailable()) GTEST_SKIP() << "the game data has not been generated";
+    if (!test::GameDataAvailable()) GT_SKIP("the game data has not been generated");
     test::StartHeadlessPlatform();
     test::LinkGameData(dir);
     state::ResetGameState();

@@ -8,6 +8,7 @@
 
 #include "presentation/sound.h"
 #include "presentation/sound_catalog.h"
+#include "support/skip.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST(SoundFiles, EveryPathTheGameLoadsIsGenerated) {
       EXPECT_TRUE(std::filesystem::exists(game / path));
     }
   }
+  if (!generated) GT_SKIP("only the manifest was checked: the sounds and music have not been generated");
 }
 
 }  // namespace

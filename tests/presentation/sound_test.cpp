@@ -10,6 +10,7 @@
 #include "presentation/sound.h"
 #include "presentation/sound_catalog.h"
 #include "support/harness.h"
+#include "support/skip.h"
 
 namespace {
 
@@ -388,7 +389,7 @@ std::string SineWav(double seconds) {
 
 TEST(SoundOnThePlatform, AnEffectLoadsAndPlays) {
   test::StartHeadlessPlatform();
-  if (!platform::AudioAvailable()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  if (!platform::AudioAvailable()) GT_SKIP("no audio device, not even the dummy one");
   test::ScratchDirectory dir;
   dir.Write("data/se/menu/cursor.wav", SineWav(2.0));
   settings = Settings{};

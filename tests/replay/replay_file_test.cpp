@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "replay_file.h"
 
 namespace {
@@ -92,6 +96,70 @@ TEST(ReplayFile, DivergenceNamesTheFirstFrameAndEntry) {
   EXPECT_EQ(d.entry, "game.score");
   EXPECT_EQ(d.expected, 1u);
   EXPECT_EQ(d.actual, 101u);
+}
+
+// A log of `frames` frames over `names`; hash(name, frame) gives each entry's digest.
+replay::DigestLog LogOf(const std::vector<std::string>& names, int frames,
+                        const std::function<uint32_t(const std::string&, int)>& hash) {
+  replay::DigestLog log;
+  std::vector<uint32_t> last;
+  for (int frame = 0; frame < frames; ++frame) {
+    std::vector<replay::DigestEntry> entries;
+    for (const std::string& name : names) entries.push_back({name, hash(name, frame)});
+    replay::AppendDigestFrame(entries, &log, &last);
+  }
+  return log;
+}
+
+uint32_t Steady(const std::string& name, int frame) { return name == "player.X" ? uint32_t(frame) : 7; }
+
+struct LogChangeCase {
+  const char* what;
+  std::vector<std::string> names;
+  int frames;
+  std::function<uint32_t(const std::string&, int)> hash;
+  bool diverged;
+  size_t frame;
+  const char* entry;
+  size_t changed, added, gone;
+  const char* said;  // part of the report line
+};
+
+// Against a run of 10 frames over game.score, player.X and pool.shots.
+TEST(ReplayFile, ComparingDigestLogsCountsWhatChangedAndWhereItStarted) {
+  const std::vector<std::string> names = {"game.score", "player.X", "pool.shots"};
+  const replay::DigestLog old = LogOf(names, 10, Steady);
+  const LogChangeCase cases[] = {
+      {"the same run", names, 10, Steady, false, 0, "", 0, 0, 0, "unchanged over 10 frames"},
+      {"two entries change, the shots first", names, 10,
+       [](const std::string& n, int f) {
+         if (n == "pool.shots" && f >= 6) return 9u;
+         if (n == "game.score" && f >= 8) return 1u;
+         return Steady(n, f);
+       },
+       true, 6, "pool.shots", 2, 0, 0, "first changed at frame 6 in pool.shots (was 00000007, now 00000009); entries changed 2"},
+      {"a change on one frame only still counts", names, 10,
+       [](const std::string& n, int f) { return n == "game.score" && f == 3 ? 5u : Steady(n, f); }, true, 3,
+       "game.score", 1, 0, 0, "entries changed 1,"},
+      {"state added since", {"game.score", "player.X", "pool.shots", "pool.mines"}, 10, Steady, false, 0, "", 0, 1,
+       0, "entries changed 0, new 1, gone 0"},
+      {"state removed since", {"game.score", "player.X"}, 10, Steady, true, 0, "pool.shots", 0, 0, 1, "gone 1"},
+      {"a shorter run", names, 8, Steady, false, 0, "", 0, 0, 0, "frames 8, were 10"},
+  };
+  for (const LogChangeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const replay::DigestLogChanges changes = replay::CompareDigestLogs(old, LogOf(c.names, c.frames, c.hash));
+    EXPECT_EQ(changes.diverged, c.diverged);
+    if (c.diverged) {
+      EXPECT_EQ(changes.first.frame, c.frame);
+      EXPECT_EQ(changes.first.entry, c.entry);
+    }
+    EXPECT_EQ(changes.changed, c.changed);
+    EXPECT_EQ(changes.added, c.added);
+    EXPECT_EQ(changes.gone, c.gone);
+    const std::string said = replay::DescribeDigestLogChanges(changes);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
 }
 
 }  // namespace

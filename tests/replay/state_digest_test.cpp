@@ -33,6 +33,7 @@
 #include "presentation/hud_state.h"
 #include "stage/stage_map.h"
 #include "state_digest.h"
+#include "support/skip.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ std::string EntryPrefix(const state::StateRecord& record) {
 }
 
 TEST(StateDigest, EveryByteOfTheStateLandsInExactlyOneEntry) {
-  if (!PADDING_KNOWN) GTEST_SKIP() << "this compiler cannot say which bytes are padding";
+  if (!PADDING_KNOWN) GT_SKIP("this compiler cannot say which bytes are padding");
   std::vector<replay::DigestEntry> before, after;
   replay::DigestGameState(&before);
   after = before;

@@ -1,5 +1,6 @@
 #include "replay_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -254,6 +255,67 @@ bool FirstDivergence(const DigestLog& expected, const DigestLog& actual, Diverge
     if (check.NextFrame(entries, divergence)) return true;
   }
   return false;
+}
+
+DigestLogChanges CompareDigestLogs(const DigestLog& old, const DigestLog& now) {
+  DigestLogChanges changes;
+  changes.oldFrames = old.frames.size();
+  changes.newFrames = now.frames.size();
+  changes.diverged = FirstDivergence(old, now, &changes.first);
+
+  // Both logs' entries under one numbering; a hash of -1 is an entry the log does not have.
+  std::map<std::string, size_t> ids;
+  auto number = [&](const DigestLog& log) {
+    std::vector<size_t> idOf;
+    for (const std::string& name : log.names) idOf.push_back(ids.emplace(name, ids.size()).first->second);
+    return idOf;
+  };
+  const std::vector<size_t> oldId = number(old), newId = number(now);
+  std::vector<int64_t> oldHash(ids.size(), -1), newHash(ids.size(), -1);
+  std::vector<bool> differs(ids.size(), false);
+  std::vector<size_t> touched;
+  const size_t frames = std::min(old.frames.size(), now.frames.size());
+  for (size_t f = 0; f < frames; ++f) {
+    // Two entries can only start to differ on a frame where one of the logs changes them.
+    touched.clear();
+    for (const DigestLog::Change& c : old.frames[f]) {
+      oldHash[oldId[c.id]] = c.hash;
+      touched.push_back(oldId[c.id]);
+    }
+    for (const DigestLog::Change& c : now.frames[f]) {
+      newHash[newId[c.id]] = c.hash;
+      touched.push_back(newId[c.id]);
+    }
+    for (size_t id : touched) {
+      if (oldHash[id] != newHash[id]) differs[id] = true;
+    }
+  }
+  std::vector<bool> inOld(ids.size(), false), inNew(ids.size(), false);
+  for (size_t id : oldId) inOld[id] = true;
+  for (size_t id : newId) inNew[id] = true;
+  for (size_t id = 0; id < ids.size(); ++id) {
+    if (inOld[id] && !inNew[id]) ++changes.gone;
+    else if (!inOld[id] && inNew[id]) ++changes.added;
+    else if (differs[id]) ++changes.changed;
+  }
+  return changes;
+}
+
+std::string DescribeDigestLogChanges(const DigestLogChanges& c) {
+  char line[512];
+  if (!c.diverged && c.changed == 0 && c.added == 0 && c.gone == 0 && c.oldFrames == c.newFrames) {
+    std::snprintf(line, sizeof line, "unchanged over %zu frames", c.newFrames);
+    return line;
+  }
+  std::string text;
+  if (c.diverged) {
+    std::snprintf(line, sizeof line, "first changed at frame %zu in %s (was %08x, now %08x); ", c.first.frame,
+                  c.first.entry.c_str(), c.first.expected, c.first.actual);
+    text = line;
+  }
+  std::snprintf(line, sizeof line, "entries changed %zu, new %zu, gone %zu; frames %zu, were %zu", c.changed,
+                c.added, c.gone, c.newFrames, c.oldFrames);
+  return text + line;
 }
 
 }  // namespace replay

@@ -82,4 +82,17 @@ struct DivergenceCheck {
 // Offline: the first divergence between two logs over the frames both have.
 bool FirstDivergence(const DigestLog& expected, const DigestLog& actual, Divergence* divergence);
 
+// How a new digest log differs from the one it replaces, for the report before golden
+// digests are rewritten: the first divergence, and how many entries differ on some frame
+// both logs have (changed), are only in the new log (added) or only in the old one (gone).
+struct DigestLogChanges {
+  bool diverged = false;  // first is set: an entry of the old log differs on a shared frame
+  Divergence first;
+  size_t changed = 0, added = 0, gone = 0;
+  size_t oldFrames = 0, newFrames = 0;
+};
+DigestLogChanges CompareDigestLogs(const DigestLog& old, const DigestLog& now);
+// One line: "unchanged over N frames", or the first change and the counts.
+std::string DescribeDigestLogChanges(const DigestLogChanges& changes);
+
 }  // namespace replay

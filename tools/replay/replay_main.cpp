@@ -119,6 +119,19 @@ int Golden(const fs::path& gameDir, const fs::path& script) {
       std::printf("%s: the game ended with %d; nothing written\n", script.filename().c_str(), result.exitCode);
       return 1;
     }
+    // Say what the rewrite changes before it happens, so an unexpected change shows.
+    std::string storedRecording, oldText, error;
+    if (ReadText(replayFile, &storedRecording) && storedRecording != compiled) {
+      std::printf("%s: the recording changes with the script\n", script.filename().c_str());
+    }
+    replay::DigestLog old;
+    if (ReadText(digestFile, &oldText) && replay::ReadDigestLog(oldText, &old, &error)) {
+      std::printf("%s: %s\n", script.filename().c_str(),
+                  replay::DescribeDigestLogChanges(replay::CompareDigestLogs(old, result.log)).c_str());
+    } else {
+      std::printf("%s: no digests to compare with (%s)\n", script.filename().c_str(),
+                  error.empty() ? "no file" : error.c_str());
+    }
     if (!WriteText(replayFile, compiled) || !WriteText(digestFile, replay::WriteDigestLog(result.log))) return 2;
     std::printf("%s: wrote %zu frames of digests\n", script.filename().c_str(), result.log.frames.size());
     return 0;
