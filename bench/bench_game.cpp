@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "base/settings.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
 #include "shell/session.h"
 
 bool StartBenchGame() {

@@ -7,7 +7,7 @@
 #include "base/game_state.h"
 #include "bench_game.h"
 #include "core/stage_load.h"
-#include "presentation/sound.h"
+#include "media/sound.h"
 #include "shell/session.h"
 #include "shell/stage_flow.h"
 #include "stage/stage_assets.h"

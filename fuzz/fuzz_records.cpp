@@ -7,7 +7,7 @@
 
 #include "base/game_state.h"
 #include "fuzz_support.h"
-#include "presentation/frame.h"
+#include "media/frame.h"
 #include "presentation/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

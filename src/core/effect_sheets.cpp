@@ -2,7 +2,7 @@
 // build, and the area's and stage's own sheets that stage loading fills.
 
 #include "core/effects.h"
-#include "presentation/asset_catalog.h"
+#include "media/asset_catalog.h"
 #include "stage/stage_sprites.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "core/effects.h"
-#include "presentation/sound.h"
+#include "media/sound.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "core/collision.h"
 #include "core/stage_display.h"
 #include "core/world_state.h"
+#include "media/sound.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "presentation/sound.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/stage_display.h"
 #include "core/stage_events.h"
 #include "core/world_state.h"
+#include "media/sound.h"
 #include "player/damage.h"
 #include "player/player.h"
-#include "presentation/sound.h"
 
 namespace {
 

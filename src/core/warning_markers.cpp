@@ -1,7 +1,7 @@
 // The warning markers: arrows toward threats off screen, signs beside walls, and the marker
 // that follows a boss.
 #include "core/warning_markers.h"
-#include "presentation/asset_catalog.h"
+#include "media/asset_catalog.h"
 
 #include <algorithm>
 #include <cmath>

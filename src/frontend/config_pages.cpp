@@ -6,10 +6,10 @@
 #include "frontend/config_rules.h"
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
+#include "media/bitmap_text.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/bitmap_text.h"
-#include "presentation/frame.h"
-#include "presentation/sound.h"
 
 const char* const KEY_ROW_LABELS[KEY_BINDING_COUNT] = {
     "LEFT",           "RIGHT",          "UP",            "DOWN",           "JUMP",

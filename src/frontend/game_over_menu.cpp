@@ -5,12 +5,12 @@
 #include "base/input.h"
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
+#include "media/bitmap_text.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/bitmap_text.h"
-#include "presentation/frame.h"
 #include "presentation/hud.h"
 #include "presentation/records.h"
-#include "presentation/sound.h"
 
 GameOverScreen gameOverScreen;
 

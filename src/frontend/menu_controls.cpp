@@ -1,8 +1,8 @@
 #include "frontend/menu_controls.h"
 
 #include "base/input.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/sound.h"
 
 int16_t MenuCursor(int16_t cursor, int16_t count, int16_t y0, int16_t step, bool hoverSound,
                    int16_t hitHeight) {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "base/input.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
 
 const char* const TITLE_PICTURES[TITLE_PICTURE_COUNT] = {
     "data/menu_bg.png",  "data/menu_bg_.png", "data/demo/demoback1.bmp", "data/titlelogo.png",

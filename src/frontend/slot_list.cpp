@@ -4,9 +4,9 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
+#include "media/asset_catalog.h"
+#include "media/bitmap_text.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
-#include "presentation/bitmap_text.h"
 
 SlotList slotList;
 

@@ -5,10 +5,10 @@
 #include "frontend/menu_controls.h"
 #include "frontend/menu_pictures.h"
 #include "frontend/slot_list.h"
+#include "media/bitmap_text.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/bitmap_text.h"
-#include "presentation/frame.h"
-#include "presentation/sound.h"
 
 SlotScreen slotScreen;
 

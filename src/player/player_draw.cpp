@@ -10,10 +10,10 @@
 #include "base/play_modes.h"
 #include "core/camera.h"
 #include "core/collision.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "presentation/asset_catalog.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "base/angles.h"
 #include "core/camera.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/player_shot.h"
 #include "player/weapons.h"
-#include "presentation/asset_catalog.h"
 #include "stage/stage_sprites.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include "base/game_state.h"
 #include "base/input.h"
+#include "media/bitmap_text.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/bitmap_text.h"
 #include "presentation/demo_scenes.h"
-#include "presentation/frame.h"
 #include "presentation/hud_state.h"
 #include "presentation/scene_text.h"
-#include "presentation/sound.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "base/input.h"
+#include "media/bitmap_text.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/bitmap_text.h"
-#include "presentation/frame.h"
-#include "presentation/sound.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
+#include "media/bitmap_text.h"
+#include "media/frame.h"
 #include "platform/platform.h"
 #include "player/weapon_table.h"
-#include "presentation/bitmap_text.h"
-#include "presentation/frame.h"
 #include "presentation/hud.h"
 #include "presentation/hud_parts.h"
 

@@ -6,8 +6,8 @@
 
 #include "base/game_state.h"
 #include "base/settings.h"
+#include "media/frame.h"
 #include "platform/platform.h"
-#include "presentation/frame.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // Enter to jump to the end, RESET or Escape back to the title.
 #include "base/game_state.h"
 #include "base/input.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/frame.h"
 #include "presentation/records.h"
 #include "presentation/results.h"
-#include "presentation/sound.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
+#include "media/bitmap_text.h"
 #include "platform/platform.h"
 #include "player/weapon_table.h"
-#include "presentation/bitmap_text.h"
 #include "presentation/records.h"
 
 namespace {

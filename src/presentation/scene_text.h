@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "presentation/asset_catalog.h"
+#include "media/asset_catalog.h"
 
 constexpr int SCENE_LINES_MAX = 120;
 constexpr int STAFF_LINES_MAX = 115;

@@ -11,11 +11,11 @@
 #include "frontend/game_over_menu.h"
 #include "frontend/menu_controls.h"
 #include "frontend/slot_screens.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/frame.h"
 #include "presentation/hud.h"
 #include "presentation/results.h"
-#include "presentation/sound.h"
 #include "shell/stage_flow.h"
 #include "stage/stage_assets.h"
 

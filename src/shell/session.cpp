@@ -8,10 +8,10 @@
 #include "base/play_modes.h"
 #include "core/stage_load.h"
 #include "core/stage_start.h"
+#include "media/frame.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/frame.h"
 #include "presentation/hud_state.h"
-#include "presentation/sound.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "manifest.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
 #include "support/harness.h"
 #include "support/skip.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "audio_gen.h"
+#include "media/sound.h"
 #include "music.h"
 #include "pcm_files.h"
-#include "presentation/sound.h"
 #include "recipe_args.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/input.h"
 #include "base/settings.h"
 #include "frontend/menu_controls.h"
-#include "presentation/sound.h"
+#include "media/sound.h"
 
 namespace {
 

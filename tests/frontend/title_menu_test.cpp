@@ -6,7 +6,7 @@
 #include "base/state_record.h"
 #include "frontend/menu_driver.h"
 #include "frontend/title_menu.h"
-#include "presentation/frame.h"
+#include "media/frame.h"
 #include "presentation/hud_state.h"
 
 namespace {

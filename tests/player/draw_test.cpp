@@ -9,6 +9,7 @@
 #include "base/game_state.h"
 #include "base/play_modes.h"
 #include "core/camera.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/player_draw.h"
@@ -16,7 +17,6 @@
 #include "player/player_shot.h"
 #include "player/shot_draw.h"
 #include "player/weapons.h"
-#include "presentation/asset_catalog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/bitmap_text.h"
+#include "media/bitmap_text.h"
 
 namespace {
 

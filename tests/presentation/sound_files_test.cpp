@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "presentation/sound.h"
-#include "presentation/sound_catalog.h"
+#include "media/sound.h"
+#include "media/sound_catalog.h"
 #include "support/skip.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/settings.h"
-#include "presentation/sound.h"
-#include "presentation/sound_catalog.h"
+#include "media/sound.h"
+#include "media/sound_catalog.h"
 #include "support/harness.h"
 #include "support/skip.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/input.h"
 #include "base/settings.h"
+#include "media/frame.h"
 #include "platform/platform.h"
-#include "presentation/frame.h"
 #include "support/harness.h"
 
 namespace {

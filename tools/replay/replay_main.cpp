@@ -22,8 +22,8 @@
 #include <sstream>
 #include <string>
 
+#include "media/frame.h"
 #include "platform/platform.h"
-#include "presentation/frame.h"
 #include "replay_file.h"
 #include "replay_run.h"
 #include "replay_script.h"

@@ -1,4 +1,4 @@
-#include "presentation/sound.h"
+#include "media/sound.h"
 
 #include "base/settings.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 // What the common graphics are: file, frame cut and the handle table each load fills.
-#include "presentation/asset_catalog.h"
+#include "media/asset_catalog.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "presentation/sound.h"
+#include "media/sound.h"
 
 constexpr int STAGE_SOUND_COUNT = SOUND_EFFECT_COUNT - FIRST_STAGE_SOUND;  // 7
 

@@ -1,5 +1,5 @@
 // Loading and freeing the common graphics and the text tables that come with them.
-#include "presentation/asset_catalog.h"
+#include "media/asset_catalog.h"
 
 #include <cstdio>
 #include <string>

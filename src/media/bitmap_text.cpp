@@ -1,8 +1,8 @@
-#include "presentation/bitmap_text.h"
+#include "media/bitmap_text.h"
 
 #include "base/key_names.h"
+#include "media/asset_catalog.h"
 #include "platform/platform.h"
-#include "presentation/asset_catalog.h"
 
 namespace {
 

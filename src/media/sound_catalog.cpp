@@ -1,9 +1,9 @@
-#include "presentation/sound_catalog.h"
+#include "media/sound_catalog.h"
 
 #include <string>
 
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/sound.h"
 
 const char* const COMMON_SOUND_FILES[COMMON_SOUND_COUNT] = {
     "data/se/menu/cursor.wav",       "data/se/menu/ok.wav",         "data/se/menu/cancel.wav",

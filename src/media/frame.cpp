@@ -1,4 +1,4 @@
-#include "presentation/frame.h"
+#include "media/frame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/settings.h"
+#include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/sound.h"
 
 FrameState frame;
 
