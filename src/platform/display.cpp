@@ -245,13 +245,13 @@ void ConfineMouse(bool confined) {
 }
 
 void ShowErrorMessage(const char* title, const char* text) {
-  std::fprintf(stderr, "GRAVEL_TITAN: %s: %s\n", title, text);
+  std::fprintf(stderr, "%s: %s\n", title, text);
   // The box may open before the library is started (a game without its data); a headless
   // run only writes the line.
   const char* requestedDriver = SDL_getenv("SDL_VIDEODRIVER");
   const bool headless = sdlStarted ? Headless() : requestedDriver != nullptr && SDL_strcmp(requestedDriver, "dummy") == 0;
-  if (!headless) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, Display().window);
+  if (!headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, Display().window) != 0) {
+    std::fprintf(stderr, "GRAVEL_TITAN: the message box could not be shown: %s\n", SDL_GetError());
   }
 }
 

@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr const char* MISSING_FILE_TITLE = "GRAVEL_TITAN - missing file";
+
 // Why the game had to stop: empty while all is well. A player sees it in a message box,
 // and the program ends with a failure status.
 std::string fatalProblem;
@@ -156,7 +158,7 @@ int RunGame() {
   fatalProblem.clear();
   platform::EnterGameDirectory();
   if (!RequiredFilesPresent()) {
-    platform::ShowErrorMessage("GRAVEL_TITAN", fatalProblem.c_str());
+    platform::ShowErrorMessage(MISSING_FILE_TITLE, fatalProblem.c_str());
     return 1;
   }
   LoadSettings();
@@ -170,7 +172,7 @@ int RunGame() {
     }
     RunTitleLoop();
     // The message box opens over the window the game was shown in, before it closes.
-    if (!fatalProblem.empty()) platform::ShowErrorMessage("GRAVEL_TITAN", fatalProblem.c_str());
+    if (!fatalProblem.empty()) platform::ShowErrorMessage(MISSING_FILE_TITLE, fatalProblem.c_str());
     TearDownDisplay();
     if (!fatalProblem.empty()) break;
     if (game.displayRestart == 1) {

@@ -43,6 +43,8 @@ e2e_scratch_game() {
 e2e_cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID"
+    # A game waiting in a message box may not hear the first signal.
+    timeout 5 tail --pid="$GAME_PID" -f /dev/null || kill -9 "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
   fi
   rm -rf "$WORK"
