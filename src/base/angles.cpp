@@ -42,32 +42,6 @@ void BuildAngleTables() {
   CosineTable[768] = 0.0;
 }
 
-int16_t NormalizeAngle(int a) {
-  int v = int16_t(a) % ANGLE_STEPS;
-  if (v < 0) v += ANGLE_STEPS;
-  return int16_t(v);
-}
-
-double NormalizeAngleReal(double a) {
-  if (!std::isfinite(a)) return 0.0;
-  double v = std::fmod(a, double(ANGLE_STEPS));
-  if (v < 0) v += ANGLE_STEPS;
-  if (v >= ANGLE_STEPS) v -= ANGLE_STEPS;
-  return v;
-}
-
-double AngleDelta(double a, double b) {
-  double r = NormalizeAngleReal(a) - NormalizeAngleReal(b);
-  if (std::fabs(r) > 512) r += r < 0 ? 1024 : -1024;
-  return r;
-}
-
-int16_t AngleDeltaInt(int a, int b) {
-  int r = NormalizeAngle(a) - NormalizeAngle(b);
-  if (std::abs(r) > 512) r += r < 0 ? 1024 : -1024;
-  return int16_t(r);
-}
-
 int16_t AngleTo(double x0, double y0, double x1, double y1) {
   double dx = x1 - x0;
   if (dx == 0) dx = 0.0001;
@@ -182,30 +156,6 @@ bool ClipSegmentToCircle(double* x0, double* y0, double x1, double y1, double cx
   *x0 = nx;
   *y0 = ny;
   return true;
-}
-
-namespace {
-
-template <typename T>
-T Approach(T current, T step, T target) {
-  if (target > current) step = step < 0 ? T(-step) : step;
-  if (target < current) step = step > 0 ? T(-step) : step;
-  T next = T(current + step);
-  if (step > 0) return next >= target ? target : next;
-  if (step < 0) return next <= target ? target : next;
-  return next;
-}
-
-}  // namespace
-
-double ApproachValue(double current, double step, double target) {
-  return Approach<double>(current, step, target);
-}
-
-int ApproachInt(int current, int step, int target) { return Approach<int>(current, step, target); }
-
-int16_t ApproachShort(int16_t current, int16_t step, int16_t target) {
-  return Approach<int16_t>(current, step, target);
 }
 
 double RandomSpread(double x) {

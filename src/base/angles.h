@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-constexpr int ANGLE_STEPS = 1024;
+#include "base/angle_steps.h"
+
 constexpr double RADIANS_PER_ANGLE = 0.006135;  // deliberately not 2*pi/1024: drawing uses this
 
 extern double SineTable[ANGLE_STEPS];
@@ -15,10 +16,6 @@ extern double CosineTable[ANGLE_STEPS];
 void BuildAngleTables();
 
 // Angle arithmetic
-int16_t NormalizeAngle(int a);
-double NormalizeAngleReal(double a);
-double AngleDelta(double a, double b);
-int16_t AngleDeltaInt(int a, int b);
 int16_t AngleTo(double x0, double y0, double x1, double y1);
 double TurnToward(double target, double current, double maxStep);
 int16_t ReflectAngle(int angle, int axis);
@@ -36,11 +33,6 @@ double RotateOffsetY(double baseY, double along, double side, double angle);
 bool CirclesOverlap(double x0, double y0, int16_t r0, double x1, double y1, int16_t r1);
 bool SegmentWithinRadius(double x0, double y0, double x1, double y1, double px, double py, double r);
 bool ClipSegmentToCircle(double* x0, double* y0, double x1, double y1, double cx, double cy, double r);
-
-// Stepping toward a target, never overshooting
-double ApproachValue(double current, double step, double target);
-int ApproachInt(int current, int step, int target);
-int16_t ApproachShort(int16_t current, int16_t step, int16_t target);
 
 // Randomness: the library generator (RandomSpread) and Random15 (game_state.h)
 double RandomSpread(double x);

@@ -3,7 +3,7 @@
 // mirrored top to bottom.
 #include <cmath>
 
-#include "base/angles.h"
+#include "base/angle_steps.h"
 #include "core/collision.h"
 #include "stage/stage_map.h"
 

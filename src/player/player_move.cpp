@@ -15,26 +15,13 @@
 #include "core/solids.h"
 #include "core/world_state.h"
 #include "player/damage.h"
+#include "player/mech_motion.h"
 #include "player/player.h"
 #include "player/player_sound.h"
 
 namespace {
 
-// The jump and gravity figures are single-precision values: the arc must come out exact.
-constexpr double JUMP_SPEED = double(6.8f);
-constexpr double SCRIPTED_JUMP_SPEED = double(3.4f);
-constexpr double RISE_STEP_HELD = double(0.24f);
-constexpr double RISE_STEP_RELEASED = double(1.2f);
-constexpr double GRAVITY = double(0.24f);
-constexpr double DEAD_GRAVITY = double(0.12f);
-constexpr double THRUST_STEP = 0.12;
-constexpr double THRUST_SPEED = -2.4;
-constexpr int16_t BOOST_LIMIT = 48;  // thrust frames per airtime
-constexpr double WALK_SPEED = 3.0;
-constexpr double AIR_STEER = 0.4;
-constexpr double GROUND_STEER = 0.8;
 constexpr int16_t CROUCH_DEPTH = 21;
-constexpr int16_t LANDING_SQUAT = 20;
 // The walking cycle's 20/9 ratio, taken in whole numbers as the stride has always been.
 constexpr int STRIDE_RATIO = 20 / 9;
 constexpr int LANDING_QUIET_FRAMES = 320;  // stage 13 opens with a drop that lands silently
@@ -68,16 +55,12 @@ void JumpStart() {
     player.AirState = AIR_JUMP_HELD;
     return;
   }
-  if (playerFrame.jump != 1 || Cleared() || player.LandingSquat >= 18 ||
-      player.AirState != AIR_GROUNDED) {
-    return;
-  }
-  player.AirState = AIR_JUMP_HELD;
+  if (Cleared()) return;
+  double speed = ControlMode == CONTROL_NORMAL ? MECH_JUMP_SPEED : MECH_SCRIPTED_JUMP_SPEED;
+  if (!StartJump(player, playerFrame.jump, speed)) return;
   PlayerSound(SE_JUMP);
-  player.BoostFrames = 0;
   player.Flame = 0;
   player.JumpAnim = 1;
-  player.VY = ControlMode == CONTROL_NORMAL ? -JUMP_SPEED : -SCRIPTED_JUMP_SPEED;
 }
 
 void CrouchUpdate() {
@@ -96,34 +79,30 @@ void StepTowardTarget() {
   PlayerFrameWork& f = playerFrame;
   player.SlopeFactor = 1.0;
   double tx = 0, ty = 0;
-  bool grounded = player.AirState == AIR_GROUNDED;
   if (player.Crouch != 0) {
     player.VX = 0;
   } else if (ControlMode == CONTROL_NORMAL && FlightMode) {
     if (!Cleared()) {
       if (Hold(PAD_LEFT) > 0) {
-        tx = -WALK_SPEED;
+        tx = -MECH_WALK_SPEED;
       } else if (Hold(PAD_RIGHT) > 0) {
-        tx = WALK_SPEED;
+        tx = MECH_WALK_SPEED;
       }
       if (f.jump >= 1) {
-        ty = -WALK_SPEED;
+        ty = -MECH_WALK_SPEED;
       } else if (Hold(PAD_DOWN) > 0) {
-        ty = WALK_SPEED;
+        ty = MECH_WALK_SPEED;
       }
     }
   } else if (ControlMode == CONTROL_NORMAL) {
+    // A cleared stage walks the mech out through its exit.
     int16_t exit = world.ExitDirection;
     if (Hold(PAD_LEFT) > 0 || (Cleared() && exit == 512)) {
-      tx = -WALK_SPEED;
-      if (Hold(PAD_LEFT) == 1 && grounded) player.VX = 0;
+      tx = WalkTarget(player, -1, Hold(PAD_LEFT) == 1);
     } else if (Hold(PAD_RIGHT) > 0 || (Cleared() && exit == 0)) {
-      tx = WALK_SPEED;
-      if (Hold(PAD_RIGHT) == 1 && grounded) player.VX = 0;
+      tx = WalkTarget(player, 1, Hold(PAD_RIGHT) == 1);
     } else {
-      // Without a held direction the mech stops on the spot, in the air as well.
-      player.SlopeFactor = 0;
-      if (grounded) player.VX = 0;
+      tx = WalkTarget(player, 0, false);
     }
   } else if (ControlMode == CONTROL_SCRIPTED) {
     tx = player.VX;
@@ -140,18 +119,10 @@ void StepTowardTarget() {
   if (FlightMode) {
     player.VX = ApproachValue(player.VX, tx + 1, tx);
     player.VY = ApproachValue(player.VY, ty + 1, ty);
-  } else if (!grounded) {
-    player.VX = ApproachValue(player.VX, AIR_STEER, tx);
-  } else if (tx != 0) {
-    player.VX = ApproachValue(player.VX, GROUND_STEER, tx);
+  } else {
+    SteerToward(player, tx);
   }
-
-  double move = player.VX * f.previousSlopeFactor + f.knockX;
-  double step = std::fabs(move);
-  if (ControlMode == CONTROL_NORMAL) step = std::min(step, WALK_SPEED);
-  if (move < 0) step = -step;
-  f.newX = player.X + step;
-  f.newY = player.Y + player.VY + f.knockY;
+  StepFrom(player, f, ControlMode == CONTROL_NORMAL);
 }
 
 void ClampToScrollLimits() {
@@ -167,9 +138,9 @@ void ClampToScrollLimits() {
     return;
   }
   // A cleared stage lets the mech walk out of the view; only a downward exit lets it fall.
-  if (!Cleared()) f.newX = std::clamp(f.newX, left, right);
+  if (!Cleared()) HoldInsideLimits(player, f, camera.LimitLeft, camera.LimitRight);
   bool leavingDown = Cleared() && world.ExitDirection == 256;
-  if (!leavingDown && f.newY >= camera.LimitBottom + player.TopExtent) {
+  if (!leavingDown && FallsOutBelow(player, f, camera.LimitBottom)) {
     DamagePlayer(INSTANT_KILL, true);
   }
 }
@@ -190,37 +161,32 @@ void CollideAndLand() {
   int terrainSide = 0;
   int surfaceAngle = 0;
   bool rising = solidY < player.Y || player.AirState > 0;
-  int terrainResult = MoveBoxAgainstTerrain(
-      &x, &y, rising, game.DeathCounter != 0, player.HalfWidth, player.TopExtent,
-      player.BottomExtent, player.X, player.Y, &player.SlopeFactor, &surfaceAngle,
-      &terrainSide, false);
+  int terrainResult = MoveMechAgainstTerrain(player, &x, &y, rising, game.DeathCounter != 0,
+                                             &surfaceAngle, &terrainSide);
   f.surfaceAngle = int16_t(surfaceAngle);
 
   if (crushed || solidResult * terrainResult < 0 || solidSide * terrainSide < 0) {
     DamagePlayer(INSTANT_KILL, false);
   }
-  if ((solidSide < 0 || terrainSide < 0) && player.VX > 0) player.VX = 0;
-  if ((solidSide > 0 || terrainSide > 0) && player.VX < 0) player.VX = 0;
+  StopAgainstWall(player, solidSide);
+  StopAgainstWall(player, terrainSide);
 
+  int contact = 0;
   if (solidResult == 1 || terrainResult == 1) {
+    contact = 1;
     if (solidResult == 1 && terrainResult == 1) {
       // Standing on both: the higher floor wins; the terrain's wins a tie.
       if (y <= solidY) player.StandingOn = -1;
       y = std::min(y, solidY);
     }
-    player.VY = 0;
-    if (player.AirState != AIR_GROUNDED) {
-      player.LegAngleA = 512;
-      player.LegAngleB = 0;
-      if (!(game.Stage == 13 && game.stageFrames <= LANDING_QUIET_FRAMES)) PlayerSound(SE_LANDING);
-    }
     if (game.Stage == 17) world.StageFlag = 0;
-    player.AirState = AIR_GROUNDED;
   } else if (solidResult == -1 || terrainResult == -1) {
-    if (player.VY < 0) player.VY = 0;
-    player.AirState = AIR_AIRBORNE;
-  } else if (player.VY >= 0) {
-    player.AirState = AIR_AIRBORNE;
+    contact = -1;
+  }
+  if (LandOrFall(player, contact)) {
+    player.LegAngleA = 512;
+    player.LegAngleB = 0;
+    if (!(game.Stage == 13 && game.stageFrames <= LANDING_QUIET_FRAMES)) PlayerSound(SE_LANDING);
   }
   player.X = x;
   player.Y = y;
@@ -229,43 +195,27 @@ void CollideAndLand() {
 void VerticalMotion() {
   if (FlightMode) return;
   int16_t boostBefore = player.BoostFrames;
-  int jump = playerFrame.jump;
-  if (player.VY < 0 && player.AirState < AIR_AIRBORNE) {
-    if (player.AirState == AIR_JUMP_HELD && (jump == 0 || Cleared())) {
-      player.AirState = AIR_JUMP_RELEASED;
-    }
-    double step = player.AirState == AIR_JUMP_HELD ? RISE_STEP_HELD : RISE_STEP_RELEASED;
-    player.VY = ApproachValue(player.VY, step, 0);
-    if (player.VY == 0) player.AirState = AIR_AIRBORNE;
-  } else if (player.AirState == AIR_AIRBORNE) {
-    if (jump < 1 || player.BoostFrames > BOOST_LIMIT - 1) {
-      player.VY += game.DeathCounter != 0 ? DEAD_GRAVITY : GRAVITY;
-      if (player.Flame > 0) player.Flame--;
-    } else {
-      player.BoostFrames++;
-      player.Flame++;
-      if (player.Flame > 7) player.Flame = 4;
-      player.VY = ApproachValue(player.VY, THRUST_STEP, THRUST_SPEED);
-      bool turning = player.Facing == 1 || player.Facing == 2;
-      if (player.BoostFrames % 4 == 0 && !turning) {
-        bool right = player.Facing == FACING_RIGHT;
-        SpawnEffect(EFFECT_JET, player.X + (right ? -15 : 15), player.Y, Random15() & 1023,
-                    right ? 352 : 160, 16, EFFECT_BAND_BACK, 1.0);
-      }
+  VerticalStep step = RiseAndFall(player, playerFrame.jump, Cleared(), game.DeathCounter != 0);
+  if (step == VerticalStep::FALLING) {
+    if (player.Flame > 0) player.Flame--;
+  } else if (step == VerticalStep::THRUSTING) {
+    player.Flame++;
+    if (player.Flame > 7) player.Flame = 4;
+    bool turning = player.Facing == 1 || player.Facing == 2;
+    if (player.BoostFrames % 4 == 0 && !turning) {
+      bool right = player.Facing == FACING_RIGHT;
+      SpawnEffect(EFFECT_JET, player.X + (right ? -15 : 15), player.Y, Random15() & 1023,
+                  right ? 352 : 160, 16, EFFECT_BAND_BACK, 1.0);
     }
   }
   if (player.AirState != AIR_AIRBORNE && player.Flame > 0) player.Flame--;
   if (boostBefore == 0 && player.BoostFrames != 0) PlayerLoopSound(SE_THRUST, true);
-  if (player.BoostFrames > BOOST_LIMIT - 1 || player.BoostFrames == 0) {
+  if (player.BoostFrames > MECH_BOOST_LIMIT - 1 || player.BoostFrames == 0) {
     PlayerLoopSound(SE_THRUST, false);
   }
 }
 
-void WallStop() {
-  if (!playerFrame.carried && player.StandingOn < 0 && player.X == playerFrame.prevX) {
-    player.VX = 0;
-  }
-}
+void WallStop() { StopWhenStuck(player, playerFrame); }
 
 void TurnUpdate() {
   if (FlightMode) return;
@@ -305,12 +255,7 @@ void WalkLegs() {
 
 void GroundLegs() {
   if (player.Flame > 0) player.Flame--;
-  if (playerFrame.wasAirborne != AIR_GROUNDED) {
-    player.BoostFrames = 0;
-    player.LandingSquat = LANDING_SQUAT;
-  } else if (player.LandingSquat > 0) {
-    player.LandingSquat--;
-  }
+  CountGroundedFrame(player, playerFrame.wasAirborne);
   player.FlightPose = 0;
   for (int16_t* frame : {&player.LegFrameA, &player.LegFrameB}) {
     if (*frame < 5 || *frame > 11) {
@@ -354,7 +299,7 @@ void AirborneLegs() {
     player.LegAngleA = 256;
     player.LegAngleB = 768;
   }
-  double jumpSpeed = ControlMode == CONTROL_NORMAL ? JUMP_SPEED : SCRIPTED_JUMP_SPEED;
+  double jumpSpeed = ControlMode == CONTROL_NORMAL ? MECH_JUMP_SPEED : MECH_SCRIPTED_JUMP_SPEED;
   if (player.VY < -jumpSpeed / 4) {
     player.FlightPose = int16_t(ApproachInt(player.FlightPose, 1, 7));
   } else {

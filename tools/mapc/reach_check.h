@@ -1,5 +1,7 @@
 // Checks that the mech can get from the start to the exit (or to the boss arena) by
-// walking, jumping and boosting over the terrain, with the movement rules of the game.
+// walking, jumping and boosting over the terrain. The search moves the mech with the game's
+// own motion rules and terrain mover (player/mech_motion.h), which read the collision grid
+// of the game's stage map: a check loads the stage's codes into it.
 #pragma once
 
 #include <string>
@@ -22,12 +24,30 @@ struct ReachInput {
   std::vector<Ride> rides;      // machinery that carries the mech between two cells
 };
 
+// One way of moving from a standing spot, as the search tries them: the jump held for `hold`
+// frames from the first (0 = walk), direction `first` (-1, 0, +1) for `switchAt` frames, then
+// `then`.
+struct ReachPlan {
+  int hold;
+  int first, switchAt, then;
+};
+
+struct ReachPoint {
+  double x, y;
+};
+
 // True when a goal can be reached (or there is none). Otherwise names the spot nearest
 // to the goal that the mech can reach.
 bool CheckReach(const ReachInput& input, std::string* problem);
 
-// Frames of one jump arc for tests and tuning: the height reached with the jump held for
-// holdFrames (boosting once the rise ends while it is still held).
+// The height of one jump in open air with the jump held for holdFrames (boosting once the
+// rise ends while it is still held), moved as the search moves the mech.
 double JumpPeak(int holdFrames);
+
+// Where the search's mech is after each frame of one plan from a standing spot (x, y) on the
+// input's terrain; the list ends early when the mech falls out below the bounds. The search's
+// own stepping, so tests can hold it against the game's player frame.
+std::vector<ReachPoint> TracePlan(const ReachInput& input, double x, double y, const ReachPlan& plan,
+                                  int frames);
 
 }  // namespace mapc

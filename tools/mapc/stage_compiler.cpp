@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "reach_check.h"
-#include "terrain_shapes.h"
+#include "terrain_tiles.h"
 
 namespace mapc {
 

@@ -1,24 +1,16 @@
-// The collision shapes of the terrain codes as the game's movers see them, and the tiles
-// the compiler draws for them.
+// Which chikei tile the compiler draws for a terrain code, and which sides of a cell are
+// solid enough to hide a neighbouring block's edge. The shapes themselves are the game's
+// (core/collision.h): the compiler draws and checks what the game's movers collide with.
 #pragma once
 
 namespace mapc {
 
 enum Edge { EDGE_TOP, EDGE_BOTTOM, EDGE_LEFT, EDGE_RIGHT };
 
-struct TileShapeLines {
-  bool hasFloor;   // fl, fr: floor line at the cell's left and right edge, down from its top
-  int fl, fr;
-  bool hasCeiling; // cl, cr: ceiling line, solid above it
-  int cl, cr;
-};
-
-// Shape of a code with the mark (1000 and up) stripped. Codes that are multiples of 16 and
-// code 17 have no shape.
-TileShapeLines ShapeOf(int code);
-// A floor the mech can stand on (solid, slopes, one-way walkways).
+// A cell the mech can stand on: any code with a shape, as the game's mover sees it.
 bool IsFloorCode(int code);
 // Whether the cell's side is solid all along, so that a neighbouring block is hidden there.
+// One-way girders and marked cells hide nothing.
 bool EdgeIsSolid(int code, Edge side);
 // The chikei tile name drawn for a slope, girder or ceiling code; nullptr for none.
 const char* ShapeTileName(int code);
