@@ -9,6 +9,7 @@
 #include "core/stage_load.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
+#include "enemy/enemy_pool.h"
 #include "media/bitmap_text.h"
 #include "media/frame.h"
 #include "media/sound.h"
@@ -59,6 +60,7 @@ bool LoadStage(int16_t stage, std::string* failedFile) {
   ResetStageWorld(stage);
 
   int16_t backdropSet = ChooseStageDisplay(stage);
+  ResetEnemyPool();  // its bands follow the stage's display
   StageMusicChoice music = StageMusic(stage);
   stageAssets.StageMusicTrack = music.track;
   soundState.MusicRestart = music.musicRestart;

@@ -15,6 +15,8 @@ struct WorldState {
   // Required enemies and the exit.
   int16_t RequiredKills = 0;
   bool KillRegistered = false;
+  // Counts every required kill of the stage: a gate waits for kills after its own set-up.
+  uint32_t KillSerial = 0;
   int16_t ExitDirection = -1;  // Angle the cleared stage is left by; -1 none
   bool ExitPending = false;
   bool ExitSweep = false;
@@ -67,6 +69,7 @@ void VisitFields(V& v, const WorldState& w) {
   v("CombatRetireLevel", w.CombatRetireLevel);
   v("RequiredKills", w.RequiredKills);
   v("KillRegistered", w.KillRegistered);
+  v("KillSerial", w.KillSerial);
   v("ExitDirection", w.ExitDirection);
   v("ExitPending", w.ExitPending);
   v("ExitSweep", w.ExitSweep);

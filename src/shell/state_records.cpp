@@ -19,6 +19,7 @@
 #include "core/stage_display.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
+#include "enemy/enemy_pool.h"
 #include "frontend/game_over_menu.h"
 #include "frontend/slot_list.h"
 #include "frontend/slot_screens.h"
@@ -190,6 +191,9 @@ std::vector<StateRecord> BuildList() {
       Pool("Effects", Effects),
       Pool("WarningMarkers", WarningMarkers),
       StageMapRecord(),
+      // The enemies.
+      Pool("EnemyPool", EnemyPool),
+      Fields("enemyBands.", enemyBands),
       // The menus that live across frames.
       Fields("titleMenu.", titleMenu),
       Fields("slotScreen.", slotScreen),

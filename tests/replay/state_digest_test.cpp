@@ -93,10 +93,25 @@ std::string EntryPrefix(const state::StateRecord& record) {
 
 TEST(StateDigest, EveryByteOfTheStateLandsInExactlyOneEntry) {
   if (!PADDING_KNOWN) GT_SKIP("this compiler cannot say which bytes are padding");
-  std::vector<replay::DigestEntry> before, after;
-  replay::DigestGameState(&before);
-  after = before;
+  // No two records cover the same bytes, so a byte can only land in the entries of the
+  // record that holds it: each record's own digest is enough to follow it.
+  std::vector<std::pair<uintptr_t, uintptr_t>> spans;
   for (const state::StateRecord& record : state::StateRecords()) {
+    if (record.address == nullptr) continue;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(record.address);
+    for (const auto& [otherStart, otherEnd] : spans) {
+      EXPECT_TRUE(start + record.size <= otherStart || start >= otherEnd) << record.name << " overlaps another record";
+    }
+    spans.emplace_back(start, start + record.size);
+  }
+  for (const state::StateRecord& record : state::StateRecords()) {
+    std::vector<replay::DigestEntry> before, after;
+    const auto digestRecord = [&record](std::vector<replay::DigestEntry>* entries) {
+      replay::DigestBuilder d{entries, 0, ""};
+      record.digest(d);
+    };
+    digestRecord(&before);
+    after = before;
     if (record.address == nullptr) continue;  // the platform's state has tests of its own
     ASSERT_NE(record.clearPadding, nullptr) << record.name;
     const std::vector<bool> padding = PaddingOf(record);
@@ -109,7 +124,7 @@ TEST(StateDigest, EveryByteOfTheStateLandsInExactlyOneEntry) {
       if (padding[i]) continue;
       const unsigned char saved = bytes[i];
       bytes[i] ^= 0x5A;
-      replay::DigestGameState(&after);
+      digestRecord(&after);
       bytes[i] = saved;
       std::vector<std::string> changed = ChangedEntries(before, after);
       ASSERT_LE(changed.size(), 1u) << entry << " byte " << i << " lands in several entries";
