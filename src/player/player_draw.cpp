@@ -27,7 +27,7 @@ const CommonGraphics& G = commonGraphics;
 
 int LegSprite(int frame) {
   if (frame < 0 || frame >= LEG_FRAMES) return 0;
-  return frame < WALK_LEG_FRAMES ? G.jikiLegs[frame] : G.jikiLegsFly[frame - WALK_LEG_FRAMES];
+  return frame < WALK_LEG_FRAMES ? G.mechLegs[frame] : G.mechLegsFlying[frame - WALK_LEG_FRAMES];
 }
 
 bool Turning() { return player.Facing == 1 || player.Facing == 2; }
@@ -64,7 +64,7 @@ void DrawFreeHand() {
   double x = blade ? w.BladeOriginX : w.MuzzleBaseX;
   double y = blade ? w.BladeOriginY : w.MuzzleBaseY;
   int angle = player.Facing == FACING_LEFT ? w.BladeAngle + 512 : w.BladeAngle;
-  DrawAt(x, y, angle, G.ude[blade ? HAND_BLADE : HAND_FREE], FacingRight());
+  DrawAt(x, y, angle, G.hands[blade ? HAND_BLADE : HAND_FREE], FacingRight());
 }
 
 // The arm pointing along the aim: the gun arm, or seen end-on while turning.
@@ -79,7 +79,7 @@ void DrawSight() {
   const WeaponState& w = weaponState;
   bool clearShot = player.Bob == 3 && w.MuzzleClear && w.BladeState < 0 &&
                    w.SwitchState == SWITCH_READY;
-  if (!clearShot || G.direct1 == 0) return;
+  if (!clearShot || G.laserSight == 0) return;
   double side = AimPointsRight() ? w.BarrelSide : -w.BarrelSide;
   double tipX = RotateOffsetX(w.MuzzleX, w.BarrelLength, side, player.Aim);
   double tipY = RotateOffsetY(w.MuzzleY, w.BarrelLength, side, player.Aim);
@@ -87,7 +87,7 @@ void DrawSight() {
   double ny = SIGHT_HALF_WIDTH * SineTable[NormalizeAngle(player.Aim + 256)];
   platform::SetBlend(platform::BLEND_ADD, 255);
   DrawQuad(tipX - nx, tipY - ny, w.LaserEndX - nx, w.LaserEndY - ny, w.LaserEndX + nx,
-           w.LaserEndY + ny, tipX + nx, tipY + ny, G.direct1, true);
+           w.LaserEndY + ny, tipX + nx, tipY + ny, G.laserSight, true);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -120,7 +120,7 @@ void DrawJetFlame(int frame) {
   double x = player.X + (notLeft ? -10 : 10);
   double y = player.Y + PlayerSink() - 12;
   platform::SetBlend(platform::BLEND_ADD, 255);
-  DrawAt(x, y, notLeft ? 320 : 192, G.jikiJet[frame], false);
+  DrawAt(x, y, notLeft ? 320 : 192, G.mechJet[frame], false);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -214,10 +214,10 @@ void DrawPlayer() {
   if (alive) {
     int headAngle = weaponState.BladeState >= 0 ? 0 : player.Tilt;
     DrawAt(RotateOffsetX(player.X, 0, -19, player.Tilt), RotateOffsetY(player.Y + sink, 0, -19, player.Tilt),
-           headAngle, G.jikiHead[player.Facing / 3], false);
+           headAngle, G.mechHead[player.Facing / 3], false);
   }
   if (player.Facing >= 0 && player.Facing <= 3) {
-    DrawAt(player.X, player.Y + sink, player.Tilt, G.jikiBody[player.Facing], false);
+    DrawAt(player.X, player.Y + sink, player.Tilt, G.mechBody[player.Facing], false);
   }
   if (alive && !turning) {
     DrawLeg(player.LegAngleA, player.LegFrameA);
