@@ -173,10 +173,10 @@ void CleanAttribute(int column, int row) {
 
 void ScanCell(const FmfMap& map, int column, int row, int area) {
   int32_t tile;
-  if (ConvertTileValue(map.Cell(LAYER_HAIKEI, column, row), &tile)) {
+  if (ConvertTileValue(map.Cell(LAYER_BACK_WALLS, column, row), &tile)) {
     stageMap.HaikeiTiles[row][column] = tile;
   }
-  if (ConvertTileValue(map.Cell(LAYER_CHIKEI, column, row), &tile)) {
+  if (ConvertTileValue(map.Cell(LAYER_TERRAIN, column, row), &tile)) {
     stageMap.ChikeiTiles[row][column] = tile;
     if (tile == GATE_TILE) GateStamp(column, row, area);
   }

@@ -56,7 +56,7 @@ struct SetRow {
   double driftSpeed;
   int16_t driftAngle;
   int16_t frontTileThreshold;
-  int16_t mapb2Divisor;  // 0 keeps the default
+  int16_t nearDivisor;  // 0 keeps the default
   int16_t smokeDivisor;
 };
 
@@ -156,7 +156,7 @@ const StageRow STAGE_ROWS[] = {
        d.DriftSpeed = 0.0;
        d.DriftAngle = 256;
        d.FrontTileThreshold = 384;
-       d.BackdropMode = -1;  // its mapb layer is a two-frame sky picture
+       d.BackdropMode = -1;  // its far backdrop is a two-frame sky picture
        d.SmokeLayerOn = 0;
      }},
     {{43}, [](StageDisplay& d, int) { d.BackdropMode = 2; }},
@@ -185,7 +185,7 @@ StageDisplay StageBackdropSet(int stage) {
     display.DriftSpeed = row.driftSpeed;
     display.DriftAngle = row.driftAngle;
     display.FrontTileThreshold = row.frontTileThreshold;
-    if (row.mapb2Divisor) display.Mapb2Divisor = row.mapb2Divisor;
+    if (row.nearDivisor) display.Mapb2Divisor = row.nearDivisor;
     if (row.smokeDivisor) display.SmokeDivisor = row.smokeDivisor;
   }
   for (const StageRow& row : STAGE_ROWS) {

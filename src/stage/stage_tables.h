@@ -24,7 +24,7 @@ struct StageDisplay {
   int16_t SmokeDivisor;
   int16_t MapbShiftX;          // horizontal draw offset; non-zero also wraps the layer
   int16_t Mapb2ShiftX;
-  int16_t FrontTileThreshold;  // chikei tiles from here up to 510 go behind the actors
+  int16_t FrontTileThreshold;  // terrain tiles from here up to 510 go behind the actors
   double DriftSpeed;           // smoke drift
   int16_t DriftAngle;
   uint8_t MapbLayerOn;
