@@ -35,7 +35,7 @@ int Trunc(double v) {
   return int(v);
 }
 
-bool SpecialStage() { return stageDisplay.backdropSet < 0; }
+bool SpecialStage() { return stageDisplay.BackdropSet < 0; }
 
 int Div(int d) { return d == 0 ? 1 : d; }
 

@@ -179,9 +179,9 @@ StageMusicChoice StageMusic(int stage) {
 
 StageDisplay StageBackdropSet(int stage) {
   StageDisplay display = DEFAULT_DISPLAY;
-  display.backdropSet = int16_t(BackdropSetOf(stage));
+  display.BackdropSet = int16_t(BackdropSetOf(stage));
   for (const SetRow& row : SET_ROWS) {
-    if (row.set != display.backdropSet) continue;
+    if (row.set != display.BackdropSet) continue;
     display.DriftSpeed = row.driftSpeed;
     display.DriftAngle = row.driftAngle;
     display.FrontTileThreshold = row.frontTileThreshold;

@@ -18,7 +18,7 @@ StageMusicChoice StageMusic(int stage);
 
 // Display parameters of a stage's backdrop and draw order.
 struct StageDisplay {
-  int16_t backdropSet;         // 1, 13, 25, 37, or -1 for a special backdrop
+  int16_t BackdropSet;         // 1, 13, 25, 37, or -1 for a special backdrop
   int16_t MapbDivisor;         // parallax divisors of the backdrop layers and the smoke
   int16_t Mapb2Divisor;
   int16_t SmokeDivisor;
@@ -43,7 +43,7 @@ StageDisplay StageBackdropSet(int stage);
 // The fields of the records above, in the order the replays' digests list them.
 template <typename V>
 void VisitFields(V& v, const StageDisplay& s) {
-  v("backdropSet", s.backdropSet);
+  v("BackdropSet", s.BackdropSet);
   v("MapbDivisor", s.MapbDivisor);
   v("Mapb2Divisor", s.Mapb2Divisor);
   v("SmokeDivisor", s.SmokeDivisor);

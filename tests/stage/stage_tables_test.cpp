@@ -93,7 +93,7 @@ TEST(StageBackdropSet, DisplayParametersOfEveryStage) {
   for (const Row& r : rows) {
     StageDisplay d = StageBackdropSet(r.stage);
     SCOPED_TRACE("stage " + std::to_string(r.stage));
-    EXPECT_EQ(d.backdropSet, r.set);
+    EXPECT_EQ(d.BackdropSet, r.set);
     EXPECT_EQ(d.MapbDivisor, r.farDiv);
     EXPECT_EQ(d.Mapb2Divisor, r.nearDiv);
     EXPECT_EQ(d.SmokeDivisor, r.smokeDiv);
