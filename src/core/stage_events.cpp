@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/angles.h"
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/play_modes.h"
@@ -164,16 +165,16 @@ void CheckStageExit() {
   stageMap.DirectedZone.bottom = MapHeightPixels();
   // The view stops where it is while the mech walks out of it.
   switch (world.ExitDirection) {
-    case 512:
+    case ANGLE_LEFT:
       camera.LimitLeft = camera.TargetLeft = int(-camera.ScrollX);
       break;
-    case 0:
+    case ANGLE_RIGHT:
       camera.LimitRight = camera.TargetRight = int(PLAY_WIDTH - camera.ScrollX);
       break;
-    case 768:
+    case ANGLE_UP:
       camera.LimitTop = int(-camera.ScrollY);
       break;
-    case 256:
+    case ANGLE_DOWN:
       camera.LimitBottom = int(PLAY_HEIGHT - camera.ScrollY);
       break;
     default:
