@@ -22,13 +22,13 @@ double NormalizeAngleReal(double a) {
 
 double AngleDelta(double a, double b) {
   double r = NormalizeAngleReal(a) - NormalizeAngleReal(b);
-  if (std::fabs(r) > 512) r += r < 0 ? 1024 : -1024;
+  if (std::fabs(r) > ANGLE_HALF) r += r < 0 ? ANGLE_STEPS : -ANGLE_STEPS;
   return r;
 }
 
 int16_t AngleDeltaInt(int a, int b) {
   int r = NormalizeAngle(a) - NormalizeAngle(b);
-  if (std::abs(r) > 512) r += r < 0 ? 1024 : -1024;
+  if (std::abs(r) > ANGLE_HALF) r += r < 0 ? ANGLE_STEPS : -ANGLE_STEPS;
   return int16_t(r);
 }
 

@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
-constexpr int ANGLE_STEPS = 1024;
+constexpr int ANGLE_STEPS = 1024;  // a full turn
+constexpr int ANGLE_QUARTER = ANGLE_STEPS / 4;
+constexpr int ANGLE_HALF = ANGLE_STEPS / 2;
+constexpr int ANGLE_THREE_QUARTERS = 3 * ANGLE_STEPS / 4;
+// The four headings; y grows downward, so a quarter turn from right points down.
+constexpr int ANGLE_RIGHT = 0;
+constexpr int ANGLE_DOWN = ANGLE_QUARTER;
+constexpr int ANGLE_LEFT = ANGLE_HALF;
+constexpr int ANGLE_UP = ANGLE_THREE_QUARTERS;
 
 int16_t NormalizeAngle(int a);
 double NormalizeAngleReal(double a);

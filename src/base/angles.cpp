@@ -37,9 +37,9 @@ void BuildAngleTables() {
     theta += ANGLE_STEP_RADIANS;
   }
   SineTable[0] = 0.0;
-  SineTable[512] = 0.0;
-  CosineTable[256] = 0.0;
-  CosineTable[768] = 0.0;
+  SineTable[ANGLE_HALF] = 0.0;
+  CosineTable[ANGLE_QUARTER] = 0.0;
+  CosineTable[ANGLE_THREE_QUARTERS] = 0.0;
 }
 
 int16_t AngleTo(double x0, double y0, double x1, double y1) {
@@ -49,9 +49,9 @@ int16_t AngleTo(double x0, double y0, double x1, double y1) {
   int16_t t = int16_t(TruncToInt(std::atan(dy / dx) * ANGLES_PER_RADIAN));
   int v = t;
   if (dx < 0) {
-    v += 512;
+    v += ANGLE_HALF;
   } else if (dy < 0) {
-    v += 1024;
+    v += ANGLE_STEPS;
   }
   v %= ANGLE_STEPS;
   if (v < 0) v += ANGLE_STEPS;
@@ -68,13 +68,13 @@ int16_t ReflectAngle(int angle, int axis) {
   int a = NormalizeAngle(angle);
   auto distance = [a](int line) {
     int e = NormalizeAngle(line - a);
-    return e > 512 ? 1024 - e : e;
+    return e > ANGLE_HALF ? ANGLE_STEPS - e : e;
   };
   int line = axis;
   int e = distance(axis);
-  int g = distance(axis + 512);
+  int g = distance(axis + ANGLE_HALF);
   if (g < e) {
-    line = axis + 512;
+    line = axis + ANGLE_HALF;
     e = g;
   }
   if (a == NormalizeAngle(line + e)) return NormalizeAngle(line - e);
@@ -108,16 +108,16 @@ double Distance(double x0, double y0, double x1, double y1) {
 double RotateOffsetX(double baseX, double along, double side, double angle) {
   int a = Normalized(TruncToInt(angle));
   double s = 0;
-  if (side > 0) s = side * CosineTable[Normalized(a + 256)];
-  if (side < 0) s = -side * CosineTable[Normalized(a - 256)];
+  if (side > 0) s = side * CosineTable[Normalized(a + ANGLE_QUARTER)];
+  if (side < 0) s = -side * CosineTable[Normalized(a - ANGLE_QUARTER)];
   return baseX + along * CosineTable[a] + s;
 }
 
 double RotateOffsetY(double baseY, double along, double side, double angle) {
   int a = Normalized(TruncToInt(angle));
   double s = 0;
-  if (side > 0) s = side * SineTable[Normalized(a + 256)];
-  if (side < 0) s = -side * SineTable[Normalized(a - 256)];
+  if (side > 0) s = side * SineTable[Normalized(a + ANGLE_QUARTER)];
+  if (side < 0) s = -side * SineTable[Normalized(a - ANGLE_QUARTER)];
   return baseY + along * SineTable[a] + s;
 }
 

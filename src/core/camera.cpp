@@ -118,10 +118,10 @@ void UpdateCamera(int pointerX, int pointerY, double playerX, double playerY,
   camera.ScrollX = ApproachValue(camera.ScrollX, CAMERA_STEP, tx);
   camera.ScrollY = ApproachValue(camera.ScrollY, CAMERA_STEP, ty);
   double dx = camera.ScrollX - oldX, dy = camera.ScrollY - oldY;
-  camera.MapbX += dx / Divisor(stageDisplay.MapbDivisor);
-  camera.MapbY += dy / Divisor(stageDisplay.MapbDivisor);
-  camera.Mapb2X += dx / Divisor(stageDisplay.Mapb2Divisor);
-  camera.Mapb2Y += dy / Divisor(stageDisplay.Mapb2Divisor);
+  camera.FarBackdropX += dx / Divisor(stageDisplay.MapbDivisor);
+  camera.FarBackdropY += dy / Divisor(stageDisplay.MapbDivisor);
+  camera.NearBackdropX += dx / Divisor(stageDisplay.Mapb2Divisor);
+  camera.NearBackdropY += dy / Divisor(stageDisplay.Mapb2Divisor);
   camera.SmokeX += dx / Divisor(stageDisplay.SmokeDivisor);
   camera.SmokeY += dy / Divisor(stageDisplay.SmokeDivisor);
   camera.TileX += dx;
@@ -131,10 +131,10 @@ void UpdateCamera(int pointerX, int pointerY, double playerX, double playerY,
 void PlaceCameraAtStart(int pointerX, int pointerY, double playerX, double playerY) {
   camera.ScrollX = CameraTargetX(pointerX, playerX);
   camera.ScrollY = CameraTargetY(pointerY, playerY);
-  camera.MapbX = camera.ScrollX / Divisor(stageDisplay.MapbDivisor);
-  camera.MapbY = camera.ScrollY / Divisor(stageDisplay.MapbDivisor);
-  camera.Mapb2X = camera.ScrollX / Divisor(stageDisplay.Mapb2Divisor);
-  camera.Mapb2Y = camera.ScrollY / Divisor(stageDisplay.Mapb2Divisor);
+  camera.FarBackdropX = camera.ScrollX / Divisor(stageDisplay.MapbDivisor);
+  camera.FarBackdropY = camera.ScrollY / Divisor(stageDisplay.MapbDivisor);
+  camera.NearBackdropX = camera.ScrollX / Divisor(stageDisplay.Mapb2Divisor);
+  camera.NearBackdropY = camera.ScrollY / Divisor(stageDisplay.Mapb2Divisor);
   camera.SmokeX += camera.ScrollX / Divisor(stageDisplay.SmokeDivisor);
   camera.SmokeY += camera.ScrollY / Divisor(stageDisplay.SmokeDivisor);
   camera.TileX = camera.ScrollX;

@@ -18,8 +18,8 @@ struct Camera {
   int SavedLeft = 0, SavedRight = PLAY_WIDTH, SavedBottom = PLAY_HEIGHT;
   // Parallax accumulators: the camera's motion divided by each layer's divisor. Used on the
   // special stages whose layers wrap around the map.
-  double MapbX = 0, MapbY = 0;
-  double Mapb2X = 0, Mapb2Y = 0;
+  double FarBackdropX = 0, FarBackdropY = 0;
+  double NearBackdropX = 0, NearBackdropY = 0;
   double SmokeX = 0, SmokeY = 0;
   double TileX = 0, TileY = 0;
 };
@@ -93,10 +93,10 @@ void VisitFields(V& v, const Camera& c) {
   v("SavedLeft", c.SavedLeft);
   v("SavedRight", c.SavedRight);
   v("SavedBottom", c.SavedBottom);
-  v("MapbX", c.MapbX);
-  v("MapbY", c.MapbY);
-  v("Mapb2X", c.Mapb2X);
-  v("Mapb2Y", c.Mapb2Y);
+  v("FarBackdropX", c.FarBackdropX);
+  v("FarBackdropY", c.FarBackdropY);
+  v("NearBackdropX", c.NearBackdropX);
+  v("NearBackdropY", c.NearBackdropY);
   v("SmokeX", c.SmokeX);
   v("SmokeY", c.SmokeY);
   v("TileX", c.TileX);

@@ -8,10 +8,15 @@
 namespace {
 
 enum SheetId {
-  BAK0, BAK1, BAK2, BAK3, BAK5, BAK6, BAK7, HIBANA, BAKKAABE, BAKKAABE2, BAKKAABE3,
-  BAK13, BAK14, BAK15, BAK18, BAK19, BAK20, VER, HOUKAI0, HOUKAI1, HOUKAI2, BITEFF, BITEFF2,
-  HOMING_K, PARTI, HITEFF_B, HITEFF, BLADEEFF, BOSS_DEATH, YAKKYOU1, YAKKYOU2, YAKKYOU3,
-  YAKKYOU4, SHEET_COUNT
+  SHEET_LARGE_EXPLOSION, SHEET_MEDIUM_EXPLOSION, SHEET_SMALL_EXPLOSION, SHEET_SPARK_BURST,
+  SHEET_HEAVY_SMOKE, SHEET_SMOKE_PUFF, SHEET_SMOKE_PUFF_2, SHEET_FALLING_SPARK,
+  SHEET_STRUCTURE_BLAST_LARGE, SHEET_STRUCTURE_BLAST_MEDIUM, SHEET_STRUCTURE_BLAST_SMALL,
+  SHEET_BURNING_DEBRIS_LARGE, SHEET_BURNING_DEBRIS_MEDIUM, SHEET_BURNING_DEBRIS_SMALL,
+  SHEET_SHOT_IMPACT, SHEET_IMPACT_LARGE, SHEET_IMPACT_MEDIUM, SHEET_THRUSTER_WASH,
+  SHEET_FRAGMENTS_LARGE, SHEET_FRAGMENTS_MEDIUM, SHEET_FRAGMENTS_SMALL, SHEET_ENERGY_BURST,
+  SHEET_MOVING_ENERGY_BURST, SHEET_HOMING_SMOKE, SHEET_BLAST_FLASH, SHEET_HIT_SHIELDED,
+  SHEET_HIT_VULNERABLE, SHEET_BLADE_SPARK, SHEET_BOSS_DEATH, SHEET_CARTRIDGE_1, SHEET_CARTRIDGE_2,
+  SHEET_CARTRIDGE_3, SHEET_CARTRIDGE_4, SHEET_COUNT
 };
 
 // Each sheet's frames as the common graphics catalog loaded them, and how many there are.
@@ -22,15 +27,17 @@ struct SheetFrames {
 
 const CommonGraphics& g = commonGraphics;
 const SheetFrames SHEETS[SHEET_COUNT] = {
-    {g.bak[0], 12},          {g.bak[1], 12},          {g.bak[2], 12},          {g.bak[3], 12},
-    {g.bakSmoke[0], 6},      {g.bakSmoke[1], 6},      {g.bakSmoke[2], 6},      {g.hibana, 12},
-    {g.bakkaabe[0], 12},     {g.bakkaabe[1], 12},     {g.bakkaabe[2], 12},     {g.bakDebris[0], 6},
-    {g.bakDebris[1], 6},     {g.bakDebris[2], 6},     {g.bakImpact[0], 6},     {g.bakImpact[1], 6},
-    {g.bakImpact[2], 6},     {g.ver, 6},              {g.houkai[0], 4},        {g.houkai[1], 4},
-    {g.houkai[2], 4},        {g.biteff, 6},           {g.biteff2, 6},          {g.homingSmoke, 8},
-    {g.blastFlash, 9},       {g.hiteffShielded, 6},   {g.hiteff, 6},           {g.bladeEff, 6},
-    {&g.bossDeath, 1},       {&g.yakkyou[0], 1},      {&g.yakkyou[1], 1},      {&g.yakkyou[2], 1},
-    {&g.yakkyou[3], 1},
+    {g.explosions[0], 12},      {g.explosions[1], 12},      {g.explosions[2], 12},
+    {g.explosions[3], 12},      {g.smokePuffs[0], 6},       {g.smokePuffs[1], 6},
+    {g.smokePuffs[2], 6},       {g.fallingSpark, 12},       {g.structureBlasts[0], 12},
+    {g.structureBlasts[1], 12}, {g.structureBlasts[2], 12}, {g.burningDebris[0], 6},
+    {g.burningDebris[1], 6},    {g.burningDebris[2], 6},    {g.impacts[0], 6},
+    {g.impacts[1], 6},          {g.impacts[2], 6},          {g.thrusterWash, 6},
+    {g.fragments[0], 4},        {g.fragments[1], 4},        {g.fragments[2], 4},
+    {g.energyBursts, 6},        {g.movingEnergyBursts, 6},  {g.homingSmoke, 8},
+    {g.blastFlash, 9},          {g.hitShielded, 6},         {g.hitVulnerable, 6},
+    {g.bladeEff, 6},            {&g.bossDeath, 1},          {&g.cartridges[0], 1},
+    {&g.cartridges[1], 1},      {&g.cartridges[2], 1},      {&g.cartridges[3], 1},
 };
 
 // A type's animation is one or two runs of sheet frames laid end to end.
@@ -47,39 +54,41 @@ struct TypePictures {
 constexpr Run NONE = {-1, 0, 0};
 
 constexpr TypePictures PICTURES[EFFECT_TYPE_COUNT] = {
-    {{{BAK0, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAK1, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAK2, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAK3, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BOSS_DEATH, 0, 1}, NONE, NONE, NONE}, false},
-    {{{BAK5, 0, 6}, NONE, NONE, NONE}, false},
-    {{{BAK6, 0, 6}, NONE, NONE, NONE}, false},
-    {{{BAK7, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_LARGE_EXPLOSION, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_MEDIUM_EXPLOSION, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_SMALL_EXPLOSION, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_SPARK_BURST, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_BOSS_DEATH, 0, 1}, NONE, NONE, NONE}, false},
+    {{{SHEET_HEAVY_SMOKE, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_SMOKE_PUFF, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_SMOKE_PUFF_2, 0, 6}, NONE, NONE, NONE}, false},
     // Casings: the frame picks the calibre.
-    {{{YAKKYOU1, 0, 1}, {YAKKYOU2, 0, 1}, {YAKKYOU3, 0, 1}, {YAKKYOU4, 0, 1}}, false},
-    {{{HIBANA, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAKKAABE, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAKKAABE2, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAKKAABE3, 0, 12}, NONE, NONE, NONE}, false},
-    {{{BAK13, 0, 6}, NONE, NONE, NONE}, false},
-    {{{BAK14, 0, 6}, NONE, NONE, NONE}, false},
-    {{{BAK15, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_CARTRIDGE_1, 0, 1}, {SHEET_CARTRIDGE_2, 0, 1}, {SHEET_CARTRIDGE_3, 0, 1},
+      {SHEET_CARTRIDGE_4, 0, 1}},
+     false},
+    {{{SHEET_FALLING_SPARK, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_STRUCTURE_BLAST_LARGE, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_STRUCTURE_BLAST_MEDIUM, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_STRUCTURE_BLAST_SMALL, 0, 12}, NONE, NONE, NONE}, false},
+    {{{SHEET_BURNING_DEBRIS_LARGE, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_BURNING_DEBRIS_MEDIUM, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_BURNING_DEBRIS_SMALL, 0, 6}, NONE, NONE, NONE}, false},
     {{NONE, NONE, NONE, NONE}, true},
     {{NONE, NONE, NONE, NONE}, true},
-    {{{BAK18, 0, 6}, NONE, NONE, NONE}, false},
-    {{{BAK19, 0, 6}, NONE, NONE, NONE}, false},
-    {{{BAK20, 0, 6}, NONE, NONE, NONE}, false},
-    {{{VER, 0, 6}, NONE, NONE, NONE}, false},  // unseen at frame 11 while it flies
-    {{{HOUKAI0, 0, 4}, NONE, NONE, NONE}, false},
-    {{{HOUKAI1, 0, 4}, NONE, NONE, NONE}, false},
-    {{{HOUKAI2, 0, 4}, NONE, NONE, NONE}, false},
+    {{{SHEET_SHOT_IMPACT, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_IMPACT_LARGE, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_IMPACT_MEDIUM, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_THRUSTER_WASH, 0, 6}, NONE, NONE, NONE}, false},  // unseen at frame 11 while it flies
+    {{{SHEET_FRAGMENTS_LARGE, 0, 4}, NONE, NONE, NONE}, false},
+    {{{SHEET_FRAGMENTS_MEDIUM, 0, 4}, NONE, NONE, NONE}, false},
+    {{{SHEET_FRAGMENTS_SMALL, 0, 4}, NONE, NONE, NONE}, false},
     // Still bursts on frames 0..5, moving ones on 6..11.
-    {{{BITEFF, 0, 6}, {BITEFF2, 0, 6}, NONE, NONE}, false},
-    {{{HOMING_K, 0, 8}, NONE, NONE, NONE}, false},
-    {{{PARTI, 0, 9}, NONE, NONE, NONE}, false},
-    {{{HITEFF_B, 0, 6}, NONE, NONE, NONE}, false},
+    {{{SHEET_ENERGY_BURST, 0, 6}, {SHEET_MOVING_ENERGY_BURST, 0, 6}, NONE, NONE}, false},
+    {{{SHEET_HOMING_SMOKE, 0, 8}, NONE, NONE, NONE}, false},
+    {{{SHEET_BLAST_FLASH, 0, 9}, NONE, NONE, NONE}, false},
+    {{{SHEET_HIT_SHIELDED, 0, 6}, NONE, NONE, NONE}, false},
     // Shot hits on frames 0..5, blade hits on 6..10.
-    {{{HITEFF, 0, 6}, {BLADEEFF, 0, 5}, NONE, NONE}, false},
+    {{{SHEET_HIT_VULNERABLE, 0, 6}, {SHEET_BLADE_SPARK, 0, 5}, NONE, NONE}, false},
     {{NONE, NONE, NONE, NONE}, true},
     {{NONE, NONE, NONE, NONE}, true},
     {{NONE, NONE, NONE, NONE}, true},

@@ -193,7 +193,7 @@ void BouncingDebris(Effect& e, int steps, int frames) {
   e.X = x;
   e.Y = y;
   // Walls (and being stuck inside one) reflect about the vertical.
-  int surface = hit >= ANGLE_STEPS ? 768 : hit;
+  int surface = hit >= ANGLE_STEPS ? ANGLE_UP : hit;
   int heading = ReflectAngle(AngleTo(0, 0, e.VX, e.VY), surface);
   double speed = std::sqrt(e.VX * e.VX + e.VY * e.VY) / 2;
   e.VX = speed * CosA(heading);

@@ -45,7 +45,7 @@ void DrawFloorHazard() {
 void DrawWallHazard() {
   int hx = WorldToScreenX(world.hazardX);
   if (hx > 0) platform::DrawBox(0, 0, hx, PLAY_HEIGHT, HAZARD_RED, true);
-  double quarter = AngleToRadians(256);
+  double quarter = AngleToRadians(ANGLE_QUARTER);
   if (-128 < hx + EDGE_DEPTH && hx + EDGE_DEPTH < 768) {
     int d = -Mod(int(-camera.ScrollY), EDGE_PERIOD);
     for (int i = 0; i < 3; ++i) {
@@ -62,7 +62,7 @@ void DrawWallHazard() {
 }  // namespace
 
 void DrawHazardOverlay() {
-  if (world.scrollAxis == 256) {
+  if (world.scrollAxis == ANGLE_DOWN) {
     if (world.hazardY >= 0) DrawFloorHazard();
   } else if (world.hazardX >= 0) {
     DrawWallHazard();

@@ -20,7 +20,7 @@ constexpr int SKY_BAND = 256;
 constexpr int WINDOW_COLUMNS = 21;
 constexpr int WINDOW_ROWS = 14;
 constexpr int CELL_CULL = 16;
-constexpr int LAST_CHIKEI_TILE = 510;
+constexpr int LAST_TERRAIN_TILE = 510;
 constexpr int GATE_FIRST = 511;
 constexpr int GATE_LAST = 528;
 constexpr int MAX_GATES_PER_FRAME = 32;
@@ -35,11 +35,11 @@ int Trunc(double v) {
   return int(v);
 }
 
-bool SpecialStage() { return stageDisplay.backdropSet < 0; }
+bool SpecialStage() { return stageDisplay.BackdropSet < 0; }
 
 int Div(int d) { return d == 0 ? 1 : d; }
 
-// One backdrop grid drawn at an offset; see the rules in DrawMapbLayer's callers.
+// One backdrop grid drawn at an offset; see the rules in DrawFarBackdrop's callers.
 void DrawBackdropGrid(const int32_t (&tiles)[BACKDROP_ROWS][BACKDROP_COLUMNS], BackdropSheet sheet,
                       double offsetX, double offsetY, int shift) {
   int width = stageMap.BackdropWidth, height = stageMap.BackdropHeight;
@@ -89,7 +89,8 @@ void DrawSkyBands(double offsetY) {
   for (int band = 0; band < 3; ++band) {
     int index = first + band;
     int y = Trunc(offsetY) + shake.ShakeY + SKY_BAND * index;
-    platform::DrawImage(shake.ShakeX, y, BackdropTileHandle(SHEET_MAPB, Wrap(index, 2)), true);
+    platform::DrawImage(shake.ShakeX, y, BackdropTileHandle(SHEET_FAR_BACKDROP, Wrap(index, 2)),
+                        true);
   }
 }
 
@@ -157,29 +158,29 @@ bool GatePieceOf(int tile, int area, GatePiece* piece) {
 }  // namespace
 
 double BackdropOffsetX(bool near) {
-  if (SpecialStage()) return near ? camera.Mapb2X : camera.MapbX;
+  if (SpecialStage()) return near ? camera.NearBackdropX : camera.FarBackdropX;
   return camera.ScrollX / Div(near ? stageDisplay.Mapb2Divisor : stageDisplay.MapbDivisor);
 }
 
 double BackdropOffsetY(bool near) {
-  if (SpecialStage()) return near ? camera.Mapb2Y : camera.MapbY;
+  if (SpecialStage()) return near ? camera.NearBackdropY : camera.FarBackdropY;
   return camera.ScrollY / Div(near ? stageDisplay.Mapb2Divisor : stageDisplay.MapbDivisor);
 }
 
-void DrawMapbLayer() {
+void DrawFarBackdrop() {
   if (!stageDisplay.MapbLayerOn) return;
   if (stageDisplay.BackdropMode < 0) {
     DrawSkyBands(BackdropOffsetY(false));
     return;
   }
-  DrawBackdropGrid(stageMap.MapbTiles, SHEET_MAPB, BackdropOffsetX(false), BackdropOffsetY(false),
-                   stageDisplay.MapbShiftX);
+  DrawBackdropGrid(stageMap.MapbTiles, SHEET_FAR_BACKDROP, BackdropOffsetX(false),
+                   BackdropOffsetY(false), stageDisplay.MapbShiftX);
 }
 
-void DrawMapb2Layer() {
+void DrawNearBackdrop() {
   if (!stageDisplay.Mapb2LayerOn) return;
-  DrawBackdropGrid(stageMap.Mapb2Tiles, SHEET_MAPB2, BackdropOffsetX(true), BackdropOffsetY(true),
-                   stageDisplay.Mapb2ShiftX);
+  DrawBackdropGrid(stageMap.Mapb2Tiles, SHEET_NEAR_BACKDROP, BackdropOffsetX(true),
+                   BackdropOffsetY(true), stageDisplay.Mapb2ShiftX);
 }
 
 void DrawSmokeLayer() {
@@ -196,20 +197,20 @@ void DrawSmokeLayer() {
   }
 }
 
-void DrawHaikeiAndChikeiBack() {
+void DrawBackWallsAndTerrainBehind() {
   ForEachViewCell([](int column, int row, int sx, int sy) {
     int tile = stageMap.HaikeiTiles[row][column];
-    if (tile >= 0) DrawCell(SHEET_HAIKEI, tile, sx, sy);
+    if (tile >= 0) DrawCell(SHEET_BACK_WALLS, tile, sx, sy);
   });
   int threshold = stageDisplay.FrontTileThreshold;
   if (threshold >= 512) return;
   ForEachViewCell([threshold](int column, int row, int sx, int sy) {
     int tile = stageMap.ChikeiTiles[row][column];
-    if (tile >= threshold && tile <= LAST_CHIKEI_TILE) DrawCell(SHEET_CHIKEI, tile, sx, sy);
+    if (tile >= threshold && tile <= LAST_TERRAIN_TILE) DrawCell(SHEET_TERRAIN, tile, sx, sy);
   });
 }
 
-void DrawChikeiFront() {
+void DrawTerrainInFront() {
   int threshold = stageDisplay.FrontTileThreshold;
   int area = StageArea(game.Stage);
   // Each gate is drawn once, by the topmost of its pieces the view shows.
@@ -218,8 +219,8 @@ void DrawChikeiFront() {
   ForEachViewCell([&](int column, int row, int sx, int sy) {
     int tile = stageMap.ChikeiTiles[row][column];
     if (tile < 0) return;
-    if (tile < threshold && tile <= LAST_CHIKEI_TILE) {
-      DrawCell(SHEET_CHIKEI, tile, sx, sy);
+    if (tile < threshold && tile <= LAST_TERRAIN_TILE) {
+      DrawCell(SHEET_TERRAIN, tile, sx, sy);
       return;
     }
     GatePiece piece;
@@ -236,7 +237,7 @@ void DrawChikeiFront() {
     }
     int gx = sx + (gateColumn - column) * TILE_SIZE - TILE_SIZE / 2;
     int gy = sy + (gateRow - row) * TILE_SIZE - TILE_SIZE / 2;
-    int handle = BackdropTileHandle(SHEET_CHIKEI, GATE_FIRST);
+    int handle = BackdropTileHandle(SHEET_TERRAIN, GATE_FIRST);
     if (area == 1 || area == 2) {
       // The wide gates use the picture at twice the size, 32 pixels up and left.
       platform::DrawImageStretched(gx - TILE_SIZE, gy - TILE_SIZE, gx + TILE_SIZE, gy + TILE_SIZE,

@@ -1,15 +1,15 @@
-// The stage's picture layers, back to front: the two parallax backdrops (mapb far, mapb2
-// near), the drifting smoke picture, the haikei wall layer and the chikei terrain layer in
-// two passes around the actors.
+// The stage's picture layers, back to front: the two parallax backdrops (far and near), the
+// drifting smoke picture, the back wall layer and the terrain layer in two passes around the
+// actors.
 #pragma once
 
-void DrawMapbLayer();
-void DrawMapb2Layer();
+void DrawFarBackdrop();
+void DrawNearBackdrop();
 void DrawSmokeLayer();
-// The haikei layer followed by the chikei tiles that stand behind the actors.
-void DrawHaikeiAndChikeiBack();
-// The chikei tiles in front of the actors, and the gates.
-void DrawChikeiFront();
+// The back wall layer followed by the terrain tiles that stand behind the actors.
+void DrawBackWallsAndTerrainBehind();
+// The terrain tiles in front of the actors, and the gates.
+void DrawTerrainInFront();
 
 // The offsets the backdrop layers are drawn at (scroll / divisor, or the accumulators on
 // stages whose layers wrap around the map).

@@ -22,10 +22,10 @@ int BuildPassOrder(int backdropMode, int stageEffectMode, bool stageEffectFlag,
   const bool mapFirst = backdropMode < 1;  // the backdrops and the map go behind the actors
   const bool class0Behind = stageEffectMode == 14;
 
-  list.Add(PASS_MAPB);
+  list.Add(PASS_FAR_BACKDROP);
   if (stageEffectMode == 0) list.Add(PASS_CLASS0_NORMAL);
   if (backdropMode < 0) list.Add(PASS_SMOKE);
-  if (mapFirst) list.Add(PASS_MAPB2);
+  if (mapFirst) list.Add(PASS_NEAR_BACKDROP);
   if (stageEffectMode == 0) list.Add(PASS_CLASS0_FLAGGED);
   if (stageEffectMode == 1) {
     list.Add(PASS_CLASS0_NORMAL);
@@ -42,7 +42,7 @@ int BuildPassOrder(int backdropMode, int stageEffectMode, bool stageEffectFlag,
       list.Add(PASS_CLASS0_NORMAL);
       list.Add(PASS_CLASS0_FLAGGED);
     }
-    list.Add(PASS_HAIKEI_AND_CHIKEI_BACK);
+    list.Add(PASS_BACK_WALLS_AND_TERRAIN_BEHIND);
     list.Add(PASS_ITEMS);
   }
   list.Add(PASS_EFFECT_DRIFT);
@@ -67,13 +67,13 @@ int BuildPassOrder(int backdropMode, int stageEffectMode, bool stageEffectFlag,
     list.Add(PASS_EFFECTS_MIDDLE);
   }
   if (!mapFirst) {
-    list.Add(PASS_MAPB2);
+    list.Add(PASS_NEAR_BACKDROP);
     list.Add(PASS_SMOKE);
     if (class0Behind) {
       list.Add(PASS_CLASS0_NORMAL);
       list.Add(PASS_CLASS0_FLAGGED);
     }
-    list.Add(PASS_HAIKEI_AND_CHIKEI_BACK);
+    list.Add(PASS_BACK_WALLS_AND_TERRAIN_BEHIND);
     list.Add(PASS_ITEMS);
   }
   if (backdropMode == 2) {
@@ -81,7 +81,7 @@ int BuildPassOrder(int backdropMode, int stageEffectMode, bool stageEffectFlag,
     list.Add(PASS_CLASS3_FLAGGED);
     list.Add(PASS_EFFECTS_MIDDLE);
   }
-  list.Add(PASS_CHIKEI_FRONT);
+  list.Add(PASS_TERRAIN_IN_FRONT);
   list.Add(PASS_EFFECTS_FRONT);
   list.Add(PASS_ITEMS_FRONT);
   list.Add(PASS_HAZARD_OVERLAY);

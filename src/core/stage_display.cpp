@@ -7,7 +7,7 @@ StageDisplay stageDisplay = StageBackdropSet(1);
 
 int16_t ChooseStageDisplay(int stage) {
   stageDisplay = StageBackdropSet(stage);
-  return stageDisplay.backdropSet;
+  return stageDisplay.BackdropSet;
 }
 
 void RecomputeSmokeDrift() {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/angles.h"
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/play_modes.h"
@@ -79,14 +80,18 @@ void ScrollLayers() {
   double backdropWidth = BACKDROP_TILE * stageMap.BackdropWidth;
   double backdropHeight = BACKDROP_TILE * stageMap.BackdropHeight;
   if (wrapX || stageDisplay.MapbShiftX != 0) {
-    camera.MapbX = WrapOffset(camera.MapbX + world.ScrollVX / div(stageDisplay.MapbDivisor), backdropWidth);
+    camera.FarBackdropX = WrapOffset(
+        camera.FarBackdropX + world.ScrollVX / div(stageDisplay.MapbDivisor), backdropWidth);
   }
   if (wrapX || stageDisplay.Mapb2ShiftX != 0) {
-    camera.Mapb2X = WrapOffset(camera.Mapb2X + world.ScrollVX / div(stageDisplay.Mapb2Divisor), backdropWidth);
+    camera.NearBackdropX = WrapOffset(
+        camera.NearBackdropX + world.ScrollVX / div(stageDisplay.Mapb2Divisor), backdropWidth);
   }
   if (wrapY) {
-    camera.MapbY = WrapOffset(camera.MapbY + world.ScrollVY / div(stageDisplay.MapbDivisor), backdropHeight);
-    camera.Mapb2Y = WrapOffset(camera.Mapb2Y + world.ScrollVY / div(stageDisplay.Mapb2Divisor), backdropHeight);
+    camera.FarBackdropY = WrapOffset(
+        camera.FarBackdropY + world.ScrollVY / div(stageDisplay.MapbDivisor), backdropHeight);
+    camera.NearBackdropY = WrapOffset(
+        camera.NearBackdropY + world.ScrollVY / div(stageDisplay.Mapb2Divisor), backdropHeight);
   }
   if (wrapX) camera.TileX = WrapOffset(camera.TileX + world.ScrollVX, MapWidthPixels());
   if (wrapY) camera.TileY = WrapOffset(camera.TileY + world.ScrollVY, MapHeightPixels());
@@ -160,16 +165,16 @@ void CheckStageExit() {
   stageMap.DirectedZone.bottom = MapHeightPixels();
   // The view stops where it is while the mech walks out of it.
   switch (world.ExitDirection) {
-    case 512:
+    case ANGLE_LEFT:
       camera.LimitLeft = camera.TargetLeft = int(-camera.ScrollX);
       break;
-    case 0:
+    case ANGLE_RIGHT:
       camera.LimitRight = camera.TargetRight = int(PLAY_WIDTH - camera.ScrollX);
       break;
-    case 768:
+    case ANGLE_UP:
       camera.LimitTop = int(-camera.ScrollY);
       break;
-    case 256:
+    case ANGLE_DOWN:
       camera.LimitBottom = int(PLAY_HEIGHT - camera.ScrollY);
       break;
     default:

@@ -15,11 +15,11 @@
 namespace {
 
 constexpr double AUTO_SCROLL_SPEED = 12.8;
-constexpr int16_t AUTO_SCROLL_ANGLE = 512;  // the layers stream to the left
+constexpr int16_t AUTO_SCROLL_ANGLE = ANGLE_LEFT;  // the layers stream to the left
 constexpr double HOP_SPEED_LOW = 3.4;
 constexpr double HOP_SPEED_HIGH = 6.8;
-constexpr int16_t SCROLL_AXIS_VERTICAL = 256;
-constexpr int16_t SCROLL_AXIS_HORIZONTAL = 512;
+constexpr int16_t SCROLL_AXIS_VERTICAL = ANGLE_DOWN;
+constexpr int16_t SCROLL_AXIS_HORIZONTAL = ANGLE_LEFT;
 constexpr int16_t HAZARD_HALF_SIZE = 96;
 constexpr int HAZARD_REACH = 2;  // the wall kills a little before its edge
 
@@ -232,7 +232,7 @@ void Stage42() {
     stageDisplay.DriftSpeed += world.FlightWindowSpeed;
     RecomputeSmokeDrift();
     world.EffectDriftSpeed = world.FlightWindowSpeed;
-    world.EffectDriftAngle = 256;
+    world.EffectDriftAngle = ANGLE_DOWN;
     world.FlightWindowSpeed = 0;
   }
   camera.LimitLeft = ApproachInt(camera.LimitLeft, 4, 128);

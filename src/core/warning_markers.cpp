@@ -92,8 +92,10 @@ void SetUpSign(WarningMarker& m) {
     int16_t direction;
     int dx, dy;
   };
-  static constexpr Side SIDES[] = {{0, -COMPANION_SPACING, 0}, {512, COMPANION_SPACING, 0},
-                                   {256, 0, -4}, {768, 0, 4}};
+  static constexpr Side SIDES[] = {{ANGLE_RIGHT, -COMPANION_SPACING, 0},
+                                   {ANGLE_LEFT, COMPANION_SPACING, 0},
+                                   {ANGLE_DOWN, 0, -4},
+                                   {ANGLE_UP, 0, 4}};
   for (const Side& side : SIDES) {
     if (side.direction != m.Direction) continue;
     SpawnWarningMarker(WARNING_SIGN_PLAIN, m.X + side.dx, m.Y + side.dy, m.Direction, m.Owner,

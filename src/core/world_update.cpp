@@ -35,11 +35,11 @@ void RunStageClock() {
 // any other pass.
 bool RunDrawingPass(WorldPass pass) {
   switch (pass) {
-    case PASS_MAPB: DrawMapbLayer(); return true;
+    case PASS_FAR_BACKDROP: DrawFarBackdrop(); return true;
     case PASS_SMOKE: DrawSmokeLayer(); return true;
-    case PASS_MAPB2: DrawMapb2Layer(); return true;
-    case PASS_HAIKEI_AND_CHIKEI_BACK: DrawHaikeiAndChikeiBack(); return true;
-    case PASS_CHIKEI_FRONT: DrawChikeiFront(); return true;
+    case PASS_NEAR_BACKDROP: DrawNearBackdrop(); return true;
+    case PASS_BACK_WALLS_AND_TERRAIN_BEHIND: DrawBackWallsAndTerrainBehind(); return true;
+    case PASS_TERRAIN_IN_FRONT: DrawTerrainInFront(); return true;
     case PASS_ITEMS_FRONT: DrawItemsFront(); return true;
     case PASS_PLAYER: DrawPlayer(); return true;
     case PASS_HAZARD_OVERLAY: DrawHazardOverlay(); return true;

@@ -6,14 +6,14 @@
 
 // The passes of a frame in drawing order. Per-stage modes move some of them.
 enum WorldPass : uint8_t {
-  PASS_MAPB,
+  PASS_FAR_BACKDROP,
   PASS_CLASS0_NORMAL,
   PASS_CLASS0_FLAGGED,
   PASS_SMOKE,
-  PASS_MAPB2,
+  PASS_NEAR_BACKDROP,
   PASS_CLASS1,
   PASS_EFFECTS_BACK,
-  PASS_HAIKEI_AND_CHIKEI_BACK,
+  PASS_BACK_WALLS_AND_TERRAIN_BEHIND,
   PASS_ITEMS,
   PASS_EFFECT_DRIFT,  // works out this frame's drift of floating effects
   PASS_MISSILES_LOW,
@@ -28,7 +28,7 @@ enum WorldPass : uint8_t {
   PASS_CLASS3_NORMAL,
   PASS_CLASS3_FLAGGED,
   PASS_EFFECTS_MIDDLE,
-  PASS_CHIKEI_FRONT,
+  PASS_TERRAIN_IN_FRONT,
   PASS_EFFECTS_FRONT,
   PASS_ITEMS_FRONT,
   PASS_HAZARD_OVERLAY,

@@ -110,16 +110,16 @@ bool WriteSlot(int slot) {
 }
 
 SlotStatus ParseSlotLine(const std::string& text, int64_t fields[SLOT_FIELD_COUNT]) {
-  if (ParseIntegers(text, fields, SLOT_FIELD_COUNT) != SLOT_FIELD_COUNT) return SlotStatus::Damaged;
-  return ValidFields(fields) ? SlotStatus::Valid : SlotStatus::Damaged;
+  if (ParseIntegers(text, fields, SLOT_FIELD_COUNT) != SLOT_FIELD_COUNT) return SlotStatus::DAMAGED;
+  return ValidFields(fields) ? SlotStatus::VALID : SlotStatus::DAMAGED;
 }
 
 namespace {
 
 SlotStatus ReadSlotFields(int slot, int64_t fields[SLOT_FIELD_COUNT]) {
-  if (slot < 0 || slot >= SAVE_SLOT_COUNT) return SlotStatus::Empty;
+  if (slot < 0 || slot >= SAVE_SLOT_COUNT) return SlotStatus::EMPTY;
   std::string text;
-  if (!platform::ReadDataFile(SlotFileName(slot).c_str(), &text)) return SlotStatus::Empty;
+  if (!platform::ReadDataFile(SlotFileName(slot).c_str(), &text)) return SlotStatus::EMPTY;
   return ParseSlotLine(text, fields);
 }
 
@@ -128,7 +128,7 @@ SlotStatus ReadSlotFields(int slot, int64_t fields[SLOT_FIELD_COUNT]) {
 SlotStatus ReadSlotHeader(int slot, SlotHeader* header) {
   int64_t fields[SLOT_FIELD_COUNT];
   SlotStatus status = ReadSlotFields(slot, fields);
-  if (status != SlotStatus::Valid) return status;
+  if (status != SlotStatus::VALID) return status;
   header->year = int32_t(fields[0]);
   header->month = int32_t(fields[1]);
   header->day = int32_t(fields[2]);
@@ -160,7 +160,7 @@ void ApplySlotFields(const int64_t fields[SLOT_FIELD_COUNT]) {
 
 bool ReadSlot(int slot) {
   int64_t fields[SLOT_FIELD_COUNT];
-  if (ReadSlotFields(slot, fields) != SlotStatus::Valid) return false;
+  if (ReadSlotFields(slot, fields) != SlotStatus::VALID) return false;
   ApplySlotFields(fields);
   return true;
 }

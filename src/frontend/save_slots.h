@@ -15,7 +15,7 @@ struct SlotHeader {
   int16_t hp = 0;
 };
 
-enum class SlotStatus { Empty, Damaged, Valid };
+enum class SlotStatus { EMPTY, DAMAGED, VALID };
 
 std::string SlotFileName(int slot);  // "Option/sav/save%02d.dat"
 

@@ -47,12 +47,12 @@ void DrawRow(const SlotRow& row, int listRow, int y, bool saveMode, bool highlig
 SlotRow MakeSlotRow(SlotStatus status, const SlotHeader& header) {
   SlotRow row;
   row.status = status;
-  if (status == SlotStatus::Damaged) {
+  if (status == SlotStatus::DAMAGED) {
     // A file that cannot be trusted shows no progress at all.
     std::snprintf(row.date, sizeof row.date, "DAMAGED");
     return row;
   }
-  if (status != SlotStatus::Valid) return row;
+  if (status != SlotStatus::VALID) return row;
   std::snprintf(row.date, sizeof row.date, "%04d/%02d/%02d %02d:%02d", header.year, header.month,
                 header.day, header.hour, header.minute);
   std::snprintf(row.stage, sizeof row.stage, "%6s %d-%02d", DIFFICULTY_LABELS[header.difficulty],

@@ -13,7 +13,7 @@ constexpr int SLOT_ROW_Y0 = 112;
 constexpr int SLOT_ROW_STEP = 38;
 
 struct SlotRow {
-  SlotStatus status = SlotStatus::Empty;
+  SlotStatus status = SlotStatus::EMPTY;
   char date[24] = {};
   char stage[24] = {};
   int16_t hp = 0;

@@ -75,7 +75,7 @@ SlotScreenOutcome LoadListFrame(SlotScreen* s) {
   }
   if (s->cursor >= 0 && s->cursor < LOAD_LIST_ROWS && MenuConfirmPressed()) {
     switch (slotList.rows[s->cursor].status) {
-      case SlotStatus::Valid:
+      case SlotStatus::VALID:
         if (ReadSlot(SlotOfRow(false, s->cursor))) {
           PlaySoundEffect(SE_MENU_CONFIRM);
           return SLOT_LOADED;
@@ -83,10 +83,10 @@ SlotScreenOutcome LoadListFrame(SlotScreen* s) {
         // The file changed under the list: nothing of the game was touched.
         PlaySoundEffect(SE_MENU_CANCEL);
         return SLOT_CANCELLED;
-      case SlotStatus::Damaged:
+      case SlotStatus::DAMAGED:
         PlaySoundEffect(SE_MENU_CANCEL);  // shown as damaged, never loaded
         return SLOT_STAY;
-      case SlotStatus::Empty:
+      case SlotStatus::EMPTY:
         return SLOT_STAY;
     }
   }
@@ -120,7 +120,7 @@ SlotScreenOutcome SaveListFrame(SlotScreen* s) {
   }
   if (s->cursor >= 0 && s->cursor < SAVE_LIST_ROWS && MenuConfirmPressed()) {
     s->chosenRow = s->cursor;
-    if (slotList.rows[s->cursor].status != SlotStatus::Empty) {
+    if (slotList.rows[s->cursor].status != SlotStatus::EMPTY) {
       s->choice = CHOICE_NO;  // overwriting takes a deliberate choice
       SetMode(s, SLOT_MODE_CONFIRM_OVERWRITE);
     } else {

@@ -19,27 +19,27 @@ constexpr int TRAPPED_LINES = 3;
 struct CommonGraphics {
   int cursor[4];            // mouse cursor, centred on the pointer, 4-frame spin
   // The player's mech.
-  int jikiBody[4];          // by Facing: 0 left, 1 and 2 turning (whole mech), 3 right
-  int jikiHead[2];          // by Facing / 3
-  int jikiLegs[16];         // by LegFrame 0..15 (0..4 air, 6..11 walk, 12..15 crouch)
-  int jikiLegsFly[10];      // by LegFrame 16..25
-  int jikiJet[4];           // jet flame, additive, pointing right from its centre
+  int mechBody[4];          // by Facing: 0 left, 1 and 2 turning (whole mech), 3 right
+  int mechHead[2];          // by Facing / 3
+  int mechLegs[16];         // by LegFrame 0..15 (0..4 air, 6..11 walk, 12..15 crouch)
+  int mechLegsFlying[10];   // by LegFrame 16..25
+  int mechJet[4];           // jet flame, additive, pointing right from its centre
   int boosterJet[4];        // flight unit's thruster flame, additive
   int booster;              // flight unit, nose to the right
-  int ude[2];               // 0 free hand, 1 blade hand; shoulder pivot at the centre
+  int hands[2];             // 0 free hand, 1 blade hand; shoulder pivot at the centre
   int armWeapons[WEAPON_CODES];    // gun arm by weapon code; shoulder pivot at the centre
   int weaponTurning[WEAPON_CODES]; // gun arm seen edge-on while turning
-  int site;                 // aiming sight, rotated by the mouse angle
-  int direct1;              // laser sight strip, stretched from muzzle to target
+  int aimSight;             // aiming sight, rotated by the mouse angle
+  int laserSight;           // laser sight strip, stretched from muzzle to target
   // Bitmap fonts.
   int font[FONT_GLYPHS], font2[FONT_GLYPHS], fontSmall[FONT_GLYPHS], fontSmall2[FONT_GLYPHS];
   int fontMini[FONT_GLYPHS];
   // The player's shots (sheets point right: 0..3 muzzle flash, 4..7 in flight).
   int mainShot[2][8];       // 0 handgun, 1 rifle: the same sheet loaded twice
-  int weaponParti[6][4];    // impact sparks, one set per shot kind
+  int shotSparks[6][4];     // weapon/parti: impact sparks, one set per shot kind
   int mainShot04[8];        // shotgun
   int napalm[4];            // grenade launch
-  int napalmdan;            // grenade shell
+  int grenadeShell;         // napalmdan: grenade shell
   int exp02[8];             // grenade, rocket and enemy blasts, additive
   int laserMuzzle[4];       // lasermaz: lightning gun muzzle
   int laserTip[4];          // lasereff: the beam's far end
@@ -53,22 +53,23 @@ struct CommonGraphics {
   int homing[12];           // missile: launch 0..3, flight 4..7, blast 8..11
   int fire[8];              // fire spat by enemies
   // Effects.
-  int bak[4][12];           // bak0..bak3: large, medium, small explosion, spark burst
-  int bakSmoke[3][6];       // bak5..bak7: smoke puffs, looping
-  int hibana[12];           // falling spark: even frames moving right, odd moving left
-  int bakkaabe[3][12];      // structure blasts, large to small
-  int bakDebris[3][6];      // bak13..bak15: burning debris, looping
-  int bakImpact[3][6];      // bak18..bak20: shot impacts
-  int ver[6];               // thruster wash sliding on the ground
-  int houkai[3][4];         // metal fragments, four shapes, large to small
-  int biteff[6], biteff2[6];// energy pops, additive
+  int explosions[4][12];    // bak0..bak3: large, medium, small explosion, spark burst
+  int smokePuffs[3][6];     // bak5..bak7: smoke puffs, looping
+  int fallingSpark[12];     // hibana: falling spark: even frames moving right, odd moving left
+  int structureBlasts[3][12]; // bakkaabe: structure blasts, large to small
+  int burningDebris[3][6];  // bak13..bak15: burning debris, looping
+  int impacts[3][6];        // bak18..bak20: shot impacts
+  int thrusterWash[6];      // ver: thruster wash sliding on the ground
+  int fragments[3][4];      // houkai0..houkai2: metal fragments, four shapes, large to small
+  int energyBursts[6];      // biteff: energy pops, additive, standing still
+  int movingEnergyBursts[6];  // biteff2: the same pops, moving
   int homingSmoke[8];       // homing_k: trail smoke
   int blastFlash[9];        // effect/parti: blast flash, additive
-  int hiteffShielded[6];    // hiteff_b: a hit that did no harm
-  int hiteff[6];            // a hit that hurt
+  int hitShielded[6];       // hiteff_b: a hit that did no harm
+  int hitVulnerable[6];     // a hit that hurt
   int bladeEff[6];          // blade contact spark
   int bossDeath;            // boss_death: huge flash, scaled up from a point
-  int yakkyou[4];           // spent cartridges
+  int cartridges[4];        // yakkyou1..yakkyou4: spent cartridges
   // Markers.
   int bossCursor[4];        // chevrons pointing right
   int go[4];
@@ -79,9 +80,9 @@ struct CommonGraphics {
   int itemWeapons[WEAPON_CODES];   // icon over a weapon pick-up
   int weaponStatus[WEAPON_CODES];  // panel icon, index level x 8 + weapon
   int life[3];              // repair items: life1 50, life2 100, life3 25 hit points
-  int waku;                 // panel frame, bars show through its windows
-  int waku1;                // panel glass, drawn last
-  int wakuCursor;           // weapon cursor
+  int panelFrame;           // waku: panel frame, bars show through its windows
+  int panelGlass;           // waku1_: panel glass, drawn last
+  int panelCursor;          // waku_cursor: weapon cursor
   int bossGauge;            // bossgeji: label
   int bossGaugeFrame;       // bossgeji_frame
   int trappedWindow;        // window03: the trapped message's window

@@ -26,8 +26,8 @@ bool Grounded() { return player.AirState == AIR_GROUNDED; }
 // Straight up and straight down belong to no side: nudge them toward the side faced.
 int AvoidVertical(int aim) {
   bool left = player.Facing < 2;
-  if (aim == 768) return left ? 767 : 769;
-  if (aim == 256) return left ? 257 : 255;
+  if (aim == ANGLE_UP) return left ? ANGLE_UP - 1 : ANGLE_UP + 1;
+  if (aim == ANGLE_DOWN) return left ? ANGLE_DOWN + 1 : ANGLE_DOWN - 1;
   return aim;
 }
 
@@ -51,7 +51,7 @@ void MouseAim() {
   if (w.SwitchState == SWITCH_LOWERING) {
     target = FacesLeftOrTurningLeft() ? 320 : 192;
   } else if (w.BladeState >= 0) {
-    if (a > 512) target = FacesLeftOrTurningLeft() ? 512 : 0;
+    if (a > ANGLE_LEFT) target = FacesLeftOrTurningLeft() ? ANGLE_LEFT : ANGLE_RIGHT;
   } else if (player.Crouch > 0 || FlightMode) {
     target = FacesLeftOrTurningLeft() ? ClampAngleToArc(target, 448, 576, 0)
                                       : ClampAngleToArc(target, 960, 64, 0);
@@ -63,15 +63,15 @@ void MouseAim() {
 int PadDirectionTarget(int current) {
   bool left = ActionCount(PAD_LEFT) > 0, right = ActionCount(PAD_RIGHT) > 0;
   bool up = ActionCount(PAD_UP) > 0, down = ActionCount(PAD_DOWN) > 0;
-  if (up) return left ? 640 : right ? 896 : 768;
+  if (up) return left ? 640 : right ? 896 : ANGLE_UP;
   if (down) {
     if (left) return 384;
     if (right) return 128;
-    if (!Grounded()) return 256;
+    if (!Grounded()) return ANGLE_DOWN;
     return player.Facing < 2 ? 384 : 128;
   }
-  if (left) return 512;
-  if (right) return 0;
+  if (left) return ANGLE_LEFT;
+  if (right) return ANGLE_RIGHT;
   return current;
 }
 
@@ -100,13 +100,13 @@ void PadAim() {
     target = left ? 320 : 192;
     smooth = false;
   } else if (w.BladeState >= 0) {
-    if (target > 512) target = left ? 512 : 0;
+    if (target > ANGLE_LEFT) target = left ? ANGLE_LEFT : ANGLE_RIGHT;
     smooth = false;
   } else if (player.Crouch > 0) {
-    target = player.Facing == FACING_LEFT ? 512 : 0;
+    target = player.Facing == FACING_LEFT ? ANGLE_LEFT : ANGLE_RIGHT;
     smooth = false;
   } else if (w.SwitchState == SWITCH_RAISING) {
-    target = left ? 512 : 0;
+    target = left ? ANGLE_LEFT : ANGLE_RIGHT;
     smooth = false;
   }
   if (FlightMode) {
@@ -116,7 +116,7 @@ void PadAim() {
   if (smooth) {
     bool oppositeSides = CosineTable[NormalizeAngle(player.Aim)] * CosineTable[NormalizeAngle(target)] < 0;
     if (oppositeSides && !Turning()) {
-      player.Aim = NormalizeAngle(512 - player.Aim);  // an instant mirror to the other side
+      player.Aim = NormalizeAngle(ANGLE_HALF - player.Aim);  // an instant mirror to the other side
     } else {
       player.Aim = int16_t(TurnToward(target, player.Aim, PAD_TURN));
     }
@@ -131,10 +131,10 @@ void RestrictAim() {
   const WeaponState& w = weaponState;
   int aim = player.Aim;
   if ((w.AimLock == -1 || player.Facing == FACING_LEFT) && Turning()) {
-    aim = std::clamp(aim, 257, 767);
+    aim = std::clamp(aim, ANGLE_DOWN + 1, ANGLE_UP - 1);
   } else if ((w.AimLock == 1 || player.Facing == FACING_RIGHT) && Turning()) {
-    if (aim >= 512 && aim <= 768) aim = 769;
-    if (aim >= 256 && aim <= 511) aim = 255;
+    if (aim >= ANGLE_LEFT && aim <= ANGLE_UP) aim = ANGLE_UP + 1;
+    if (aim >= ANGLE_DOWN && aim <= ANGLE_LEFT - 1) aim = ANGLE_DOWN - 1;
   }
   player.Aim = int16_t(AvoidVertical(aim));
   SignBladeCircles();
@@ -142,17 +142,17 @@ void RestrictAim() {
 
 }  // namespace
 
-bool AimPointsRight() { return player.Aim <= 256 || player.Aim > 768; }
+bool AimPointsRight() { return player.Aim <= ANGLE_DOWN || player.Aim > ANGLE_UP; }
 
 void AimAfterClear() {
   double target = 0;
   if (!FlightMode) {
     if (player.VX > 0) {
-      target = 0;
+      target = ANGLE_RIGHT;
     } else if (player.VX < 0) {
-      target = 512;
+      target = ANGLE_LEFT;
     } else {
-      target = player.Facing <= 0 ? 512 : 0;
+      target = player.Facing <= 0 ? ANGLE_LEFT : ANGLE_RIGHT;
     }
   }
   player.Aim = int16_t(TurnToward(target, player.Aim, MOUSE_TURN));
@@ -174,10 +174,10 @@ void AimUpdate() {
 void ApplyAimLock() {
   int lock = weaponState.AimLock;
   if (lock == -1) {
-    if (AimPointsRight()) player.Aim = NormalizeAngle(512 - player.Aim);
-    player.Aim = int16_t(ClampAngleToArc(player.Aim, 320, 512, 0));
+    if (AimPointsRight()) player.Aim = NormalizeAngle(ANGLE_HALF - player.Aim);
+    player.Aim = int16_t(ClampAngleToArc(player.Aim, 320, ANGLE_LEFT, 0));
   } else if (lock == 1) {
-    if (!AimPointsRight()) player.Aim = NormalizeAngle(512 - player.Aim);
+    if (!AimPointsRight()) player.Aim = NormalizeAngle(ANGLE_HALF - player.Aim);
     player.Aim = int16_t(ClampAngleToArc(player.Aim, 0, 192, 0));
   }
 }
@@ -185,7 +185,8 @@ void ApplyAimLock() {
 void MuzzleUpdate() {
   WeaponState& w = weaponState;
   double along = AimPointsRight() ? -w.ShoulderAlong : w.ShoulderAlong;
-  int legAngle = NormalizeAngle(player.LegAngleB + (player.Facing < 2 ? 512 : 0) + 256);
+  int legAngle =
+      NormalizeAngle(player.LegAngleB + (player.Facing < 2 ? ANGLE_HALF : 0) + ANGLE_QUARTER);
   int sink = PlayerSink();
   w.MuzzleBaseX = RotateOffsetX(player.X, along, w.ShoulderSide, player.Tilt) +
                   2 * CosineTable[legAngle];

@@ -141,7 +141,7 @@ void UpdateItem(Item& item) {
       return;
     }
   } else {
-    item.Y = item.BaseY + 3 * CosineTable[(item.Age * 16) % 1024];
+    item.Y = item.BaseY + 3 * CosineTable[(item.Age * 16) % ANGLE_STEPS];
   }
   item.Age = item.Age >= AGE_WRAP ? 0 : item.Age + 1;
   if (PlayerAlive() && Touched(item)) {

@@ -53,8 +53,8 @@ void ResetPlayerForStage([[maybe_unused]] int16_t stage) {
   player.Bob = 3;
   player.BobStep = 0;
   game.stageTimer = STAGE_TIME_FRAMES;
-  player.LegAngleA = 256;
-  player.LegAngleB = 768;
+  player.LegAngleA = ANGLE_DOWN;
+  player.LegAngleB = ANGLE_UP;
   player.LegFrameA = 6;
   player.LegFrameB = 7;
   player.Facing = FACING_RIGHT;

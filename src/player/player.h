@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/angles.h"
+
 enum AirStateValue : int16_t {
   AIR_GROUNDED = 0,
   AIR_JUMP_HELD = 1,      // rising, jump still held
@@ -45,7 +47,7 @@ struct Player {
   double DeathX = 0, DeathY = 0;
   double SlopeFactor = 1.0;  // horizontal speed factor from the slopes under the feet
   int16_t Bob = 3, BobStep = 0;
-  int16_t LegAngleA = 256, LegAngleB = 768;
+  int16_t LegAngleA = ANGLE_DOWN, LegAngleB = ANGLE_UP;
   int16_t LegLift = 0;
   int16_t LegFrameA = 6, LegFrameB = 7;
   double BodyBob = 0;

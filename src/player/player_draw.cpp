@@ -27,7 +27,7 @@ const CommonGraphics& G = commonGraphics;
 
 int LegSprite(int frame) {
   if (frame < 0 || frame >= LEG_FRAMES) return 0;
-  return frame < WALK_LEG_FRAMES ? G.jikiLegs[frame] : G.jikiLegsFly[frame - WALK_LEG_FRAMES];
+  return frame < WALK_LEG_FRAMES ? G.mechLegs[frame] : G.mechLegsFlying[frame - WALK_LEG_FRAMES];
 }
 
 bool Turning() { return player.Facing == 1 || player.Facing == 2; }
@@ -44,7 +44,7 @@ void DrawLeg(int16_t legAngle, int16_t frame) {
   double y = player.Y + 8 + player.LegLift;
   if (player.VX != 0) {
     // The stepping foot lifts off the ground through the back of its swing.
-    if (legAngle > 512) y -= 1;
+    if (legAngle > ANGLE_LEFT) y -= 1;
     if (legAngle > 576 && legAngle < 960) y -= 1;
     if (legAngle > 640 && legAngle < 896) y -= 1;
   }
@@ -63,15 +63,15 @@ void DrawFreeHand() {
   bool blade = w.BladeState >= 0;
   double x = blade ? w.BladeOriginX : w.MuzzleBaseX;
   double y = blade ? w.BladeOriginY : w.MuzzleBaseY;
-  int angle = player.Facing == FACING_LEFT ? w.BladeAngle + 512 : w.BladeAngle;
-  DrawAt(x, y, angle, G.ude[blade ? HAND_BLADE : HAND_FREE], FacingRight());
+  int angle = player.Facing == FACING_LEFT ? w.BladeAngle + ANGLE_HALF : w.BladeAngle;
+  DrawAt(x, y, angle, G.hands[blade ? HAND_BLADE : HAND_FREE], FacingRight());
 }
 
 // The arm pointing along the aim: the gun arm, or seen end-on while turning.
 void DrawArm(const int* sheet, int16_t code, bool leftPose, bool mirror) {
   if (code < 0 || code >= WEAPON_CODE_COUNT) return;
   const WeaponState& w = weaponState;
-  int angle = leftPose ? player.Aim + 512 : player.Aim;
+  int angle = leftPose ? player.Aim + ANGLE_HALF : player.Aim;
   DrawAt(w.MuzzleX, w.MuzzleY, angle, sheet[code], mirror);
 }
 
@@ -79,15 +79,15 @@ void DrawSight() {
   const WeaponState& w = weaponState;
   bool clearShot = player.Bob == 3 && w.MuzzleClear && w.BladeState < 0 &&
                    w.SwitchState == SWITCH_READY;
-  if (!clearShot || G.direct1 == 0) return;
+  if (!clearShot || G.laserSight == 0) return;
   double side = AimPointsRight() ? w.BarrelSide : -w.BarrelSide;
   double tipX = RotateOffsetX(w.MuzzleX, w.BarrelLength, side, player.Aim);
   double tipY = RotateOffsetY(w.MuzzleY, w.BarrelLength, side, player.Aim);
-  double nx = SIGHT_HALF_WIDTH * CosineTable[NormalizeAngle(player.Aim + 256)];
-  double ny = SIGHT_HALF_WIDTH * SineTable[NormalizeAngle(player.Aim + 256)];
+  double nx = SIGHT_HALF_WIDTH * CosineTable[NormalizeAngle(player.Aim + ANGLE_QUARTER)];
+  double ny = SIGHT_HALF_WIDTH * SineTable[NormalizeAngle(player.Aim + ANGLE_QUARTER)];
   platform::SetBlend(platform::BLEND_ADD, 255);
   DrawQuad(tipX - nx, tipY - ny, w.LaserEndX - nx, w.LaserEndY - ny, w.LaserEndX + nx,
-           w.LaserEndY + ny, tipX + nx, tipY + ny, G.direct1, true);
+           w.LaserEndY + ny, tipX + nx, tipY + ny, G.laserSight, true);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -120,7 +120,7 @@ void DrawJetFlame(int frame) {
   double x = player.X + (notLeft ? -10 : 10);
   double y = player.Y + PlayerSink() - 12;
   platform::SetBlend(platform::BLEND_ADD, 255);
-  DrawAt(x, y, notLeft ? 320 : 192, G.jikiJet[frame], false);
+  DrawAt(x, y, notLeft ? 320 : 192, G.mechJet[frame], false);
   platform::SetBlend(platform::BLEND_NONE, 255);
 }
 
@@ -128,12 +128,14 @@ void DrawFlightPod() {
   int sink = PlayerSink();
   bool stage42 = game.Stage == 42;
   if (player.Flame >= 0) {
-    int tilt = player.Tilt > 768 ? 0 : player.Tilt;
+    int tilt = player.Tilt > ANGLE_UP ? 0 : player.Tilt;
     double x = player.X + (stage42 ? -12 : -14);
     double y = player.Y + sink + (stage42 ? -9 : -1);
     int frame = player.Flame / 2;
     platform::SetBlend(platform::BLEND_ADD, 255);
-    if (frame < 4) DrawAt(x, y, tilt + 512 + (stage42 ? 320 : 0), G.boosterJet[frame], false);
+    if (frame < 4) {
+      DrawAt(x, y, tilt + ANGLE_HALF + (stage42 ? 320 : 0), G.boosterJet[frame], false);
+    }
     platform::SetBlend(platform::BLEND_NONE, 255);
   }
   DrawAt(player.X, player.Y + sink, player.Tilt, G.booster, false);
@@ -180,8 +182,10 @@ void TiltUpdate() {
     // The torso leans a quarter of the aim's elevation.
     int aim = player.Aim;
     tilt = 0;
-    if (aim >= 5 && aim <= 507) tilt = right ? aim / 4 : 1024 - (512 - aim) / 4;
-    if (aim >= 517 && aim <= 1019) tilt = right ? 1024 - (1024 - aim) / 4 : 1024 + (aim - 512) / 4;
+    if (aim >= 5 && aim <= 507) tilt = right ? aim / 4 : ANGLE_STEPS - (ANGLE_HALF - aim) / 4;
+    if (aim >= 517 && aim <= 1019) {
+      tilt = right ? ANGLE_STEPS - (ANGLE_STEPS - aim) / 4 : ANGLE_STEPS + (aim - ANGLE_HALF) / 4;
+    }
   } else if (w.BladeState < 0) {
     tilt = int(TurnToward(right ? 64 : 960, tilt, 16));
   } else if (w.BladeTimer >= 23) {
@@ -214,10 +218,10 @@ void DrawPlayer() {
   if (alive) {
     int headAngle = weaponState.BladeState >= 0 ? 0 : player.Tilt;
     DrawAt(RotateOffsetX(player.X, 0, -19, player.Tilt), RotateOffsetY(player.Y + sink, 0, -19, player.Tilt),
-           headAngle, G.jikiHead[player.Facing / 3], false);
+           headAngle, G.mechHead[player.Facing / 3], false);
   }
   if (player.Facing >= 0 && player.Facing <= 3) {
-    DrawAt(player.X, player.Y + sink, player.Tilt, G.jikiBody[player.Facing], false);
+    DrawAt(player.X, player.Y + sink, player.Tilt, G.mechBody[player.Facing], false);
   }
   if (alive && !turning) {
     DrawLeg(player.LegAngleA, player.LegFrameA);

@@ -85,11 +85,11 @@ void ScriptedAim() {
   double target;
   if (game.Stage == 42) {
     if (player.VX == 0) return;
-    target = 0;
+    target = ANGLE_RIGHT;
   } else if (player.VX > 0) {
-    target = 0;
+    target = ANGLE_RIGHT;
   } else if (player.VX < 0) {
-    target = 512;
+    target = ANGLE_LEFT;
   } else {
     return;
   }

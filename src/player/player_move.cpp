@@ -97,9 +97,9 @@ void StepTowardTarget() {
   } else if (ControlMode == CONTROL_NORMAL) {
     // A cleared stage walks the mech out through its exit.
     int16_t exit = world.ExitDirection;
-    if (Hold(PAD_LEFT) > 0 || (Cleared() && exit == 512)) {
+    if (Hold(PAD_LEFT) > 0 || (Cleared() && exit == ANGLE_LEFT)) {
       tx = WalkTarget(player, -1, Hold(PAD_LEFT) == 1);
-    } else if (Hold(PAD_RIGHT) > 0 || (Cleared() && exit == 0)) {
+    } else if (Hold(PAD_RIGHT) > 0 || (Cleared() && exit == ANGLE_RIGHT)) {
       tx = WalkTarget(player, 1, Hold(PAD_RIGHT) == 1);
     } else {
       tx = WalkTarget(player, 0, false);
@@ -139,7 +139,7 @@ void ClampToScrollLimits() {
   }
   // A cleared stage lets the mech walk out of the view; only a downward exit lets it fall.
   if (!Cleared()) HoldInsideLimits(player, f, camera.LimitLeft, camera.LimitRight);
-  bool leavingDown = Cleared() && world.ExitDirection == 256;
+  bool leavingDown = Cleared() && world.ExitDirection == ANGLE_DOWN;
   if (!leavingDown && FallsOutBelow(player, f, camera.LimitBottom)) {
     DamagePlayer(INSTANT_KILL, true);
   }
@@ -184,7 +184,7 @@ void CollideAndLand() {
     contact = -1;
   }
   if (LandOrFall(player, contact)) {
-    player.LegAngleA = 512;
+    player.LegAngleA = ANGLE_LEFT;
     player.LegAngleB = 0;
     if (!(game.Stage == 13 && game.stageFrames <= LANDING_QUIET_FRAMES)) PlayerSound(SE_LANDING);
   }
@@ -220,17 +220,17 @@ void WallStop() { StopWhenStuck(player, playerFrame); }
 void TurnUpdate() {
   if (FlightMode) return;
   int aim = player.Aim;
-  if (aim > 256 && aim < 768) {
+  if (aim > ANGLE_DOWN && aim < ANGLE_UP) {
     if (player.TurnCounter > 8) player.TurnCounter = 9;
     player.TurnCounter = int16_t(std::max(0, player.TurnCounter - 1));
-  } else if (aim < 256 || aim > 768) {
+  } else if (aim < ANGLE_DOWN || aim > ANGLE_UP) {
     if (player.TurnCounter <= 6) player.TurnCounter = 6;
     player.TurnCounter = int16_t(std::min(16, player.TurnCounter + 1));
   }
   player.Facing = int16_t(std::clamp((player.TurnCounter - 4) / 2, 0, 3));
   if (player.Facing == 1 || player.Facing == 2) {
-    player.LegAngleA = 256;
-    player.LegAngleB = 768;
+    player.LegAngleA = ANGLE_DOWN;
+    player.LegAngleB = ANGLE_UP;
   }
 }
 
@@ -266,12 +266,12 @@ void GroundLegs() {
   if (player.VX != 0) {
     WalkLegs();
   } else if (player.Crouch == 0) {
-    player.LegAngleB = NormalizeAngle(player.LegAngleA + 512);
+    player.LegAngleB = NormalizeAngle(player.LegAngleA + ANGLE_HALF);
     player.LegFrameA = LegFrame(player.LegAngleA) > 9 ? 7 : 6;
     player.LegFrameB = LegFrame(player.LegAngleB) > 9 ? 7 : 6;
   } else {
-    player.LegAngleA = 256;
-    player.LegAngleB = 768;
+    player.LegAngleA = ANGLE_DOWN;
+    player.LegAngleB = ANGLE_UP;
     bool deep = player.Crouch > 12;
     player.LegFrameA = deep ? 13 : 12;
     player.LegFrameB = deep ? 15 : 14;
@@ -296,8 +296,8 @@ void FlightLegs() {
 
 void AirborneLegs() {
   if (playerFrame.wasAirborne == AIR_GROUNDED) {
-    player.LegAngleA = 256;
-    player.LegAngleB = 768;
+    player.LegAngleA = ANGLE_DOWN;
+    player.LegAngleB = ANGLE_UP;
   }
   double jumpSpeed = ControlMode == CONTROL_NORMAL ? MECH_JUMP_SPEED : MECH_SCRIPTED_JUMP_SPEED;
   if (player.VY < -jumpSpeed / 4) {

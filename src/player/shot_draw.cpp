@@ -47,8 +47,8 @@ void DrawSprite(double x, double y, double scale, int angle, int handle) {
 
 // The beam: a strip from the muzzle to its far end, and a glowing tip there.
 void DrawBeam(const PlayerShot& shot) {
-  double nx = shot.BeamWidth * CosineTable[NormalizeAngle(shot.DrawAngle + 256)];
-  double ny = shot.BeamWidth * SineTable[NormalizeAngle(shot.DrawAngle + 256)];
+  double nx = shot.BeamWidth * CosineTable[NormalizeAngle(shot.DrawAngle + ANGLE_QUARTER)];
+  double ny = shot.BeamWidth * SineTable[NormalizeAngle(shot.DrawAngle + ANGLE_QUARTER)];
   SetShotBlend(shot, std::min<int>(255, shot.Alpha));
   DrawQuad(shot.BeamEndX - nx, shot.BeamEndY - ny, shot.X - nx, shot.Y - ny, shot.X + nx, shot.Y + ny,
            shot.BeamEndX + nx, shot.BeamEndY + ny, commonGraphics.laserBeam, true);

@@ -44,7 +44,7 @@ void SetupMissile(PlayerShot& shot) {
 
 void Launch(PlayerShot& shot) {
   int level = shot.Level;
-  bool right = shot.LaunchAngle < 256 || shot.LaunchAngle > 768;
+  bool right = shot.LaunchAngle < ANGLE_DOWN || shot.LaunchAngle > ANGLE_UP;
   const FanOffsets& fan = FAN[shot.Pattern];
   bool fast = shot.Speed > 0.642857 * level + 4.5;
   int offset = fast ? (right ? fan.fastRight : fan.fastLeft) : (right ? fan.slowRight : fan.slowLeft);

@@ -200,15 +200,15 @@ void RunShotBehaviour(int slot) {
   BEHAVIOURS[type](slot);
 }
 
-void SetShotPoints(PlayerShot& shot, std::initializer_list<PointSpec> points) {
+void SetShotPoints(PlayerShot& shot, std::initializer_list<FullDamagePoint> points) {
   for (ShotPoint& p : shot.Points) p = ShotPoint{};
   AddShotPoints(shot, points);
 }
 
-void AddShotPoints(PlayerShot& shot, std::initializer_list<PointSpec> points) {
+void AddShotPoints(PlayerShot& shot, std::initializer_list<FullDamagePoint> points) {
   int n = 0;
   while (n < SHOT_POINTS && shot.Points[n].Radius > 0) ++n;
-  for (const PointSpec& p : points) {
+  for (const FullDamagePoint& p : points) {
     if (n >= SHOT_POINTS) return;
     shot.Points[n++] = ShotPoint{p.radius, p.along, p.side, 1.0};
   }

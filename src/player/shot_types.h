@@ -17,14 +17,14 @@ void SetupFlyingShot(PlayerShot& shot);
 void MoveShot(PlayerShot& shot);
 
 // Collision points (radius, along, side) with full damage, replacing the shot's list.
-struct PointSpec {
+struct FullDamagePoint {
   int16_t radius;
   double along;
   int16_t side;
 };
-void SetShotPoints(PlayerShot& shot, std::initializer_list<PointSpec> points);
+void SetShotPoints(PlayerShot& shot, std::initializer_list<FullDamagePoint> points);
 // Appends points to the list (up to eight).
-void AddShotPoints(PlayerShot& shot, std::initializer_list<PointSpec> points);
+void AddShotPoints(PlayerShot& shot, std::initializer_list<FullDamagePoint> points);
 
 // Per-family behaviours (shot_types.cpp, shot_beams.cpp, shot_missile.cpp, blade.cpp).
 void UpdateLightning(int slot);

@@ -101,13 +101,13 @@ void DrawHud() {
   } else if (hud.flashLevel > 0 && hud.alarmShown == 0) {
     Veil(WHITE, hud.flashLevel);
   }
-  DrawAimSight(commonGraphics.site);
+  DrawAimSight(commonGraphics.aimSight);
   DrawSmallText(450, 375, hud.hudCaption, 1);
   DrawWeaponBanner();
   PanelPictures panel;
-  panel.frame = commonGraphics.waku;
-  panel.glass = commonGraphics.waku1;
-  panel.cursor = commonGraphics.wakuCursor;
+  panel.frame = commonGraphics.panelFrame;
+  panel.glass = commonGraphics.panelGlass;
+  panel.cursor = commonGraphics.panelCursor;
   panel.weaponIcons = commonGraphics.weaponStatus;
   DrawHudPanel(panel);
   DrawScoreLine();

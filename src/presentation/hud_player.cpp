@@ -28,7 +28,7 @@ void DrawAimSight(int sight) {
   const WeaponState& w = weaponState;
   int16_t a = player.MouseAngle;
   // Pointing left mirrors the barrel and shoulder offsets.
-  bool left = a > 256 && a <= 768;
+  bool left = a > ANGLE_DOWN && a <= ANGLE_UP;
   double x1 = RotateOffsetX(inputState.resumeMouseX, 0, left ? -w.BarrelSide : w.BarrelSide, a);
   int x = int(RotateOffsetX(x1, left ? w.ShoulderAlong : -w.ShoulderAlong, w.ShoulderSide, player.Tilt));
   int y = int(RotateOffsetY(inputState.resumeMouseY, 0, left ? w.BarrelSide : -w.BarrelSide, a));

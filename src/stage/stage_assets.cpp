@@ -15,18 +15,18 @@ struct SheetHandles {
   int count;  // frames loaded into handles
 };
 
-SheetHandles haikeiSheet, chikeiSheet, mapbSheet, mapb2Sheet;
+SheetHandles backWallSheet, terrainSheet, farBackdropSheet, nearBackdropSheet;
 int smokePicture = 0;
 int spotlightPicture = 0;
 
 SheetHandles& Sheet(BackdropSheet sheet) {
   switch (sheet) {
-    case SHEET_HAIKEI: return haikeiSheet;
-    case SHEET_CHIKEI: return chikeiSheet;
-    case SHEET_MAPB: return mapbSheet;
-    case SHEET_MAPB2: return mapb2Sheet;
+    case SHEET_BACK_WALLS: return backWallSheet;
+    case SHEET_TERRAIN: return terrainSheet;
+    case SHEET_FAR_BACKDROP: return farBackdropSheet;
+    case SHEET_NEAR_BACKDROP: return nearBackdropSheet;
   }
-  return haikeiSheet;
+  return backWallSheet;
 }
 
 // A picture cut into count frames of w x h, cols per row.
@@ -55,26 +55,27 @@ int LoadPicture(const char* pattern, int number) {
   return platform::LoadImage(path);
 }
 
-constexpr SheetFile HAIKEI_OF_SET = {"data/map/stage%02d/haikei.bmp", 512, 16, 32, 32, 32};
-constexpr SheetFile CHIKEI_OF_SET = {"data/map/stage%02d/chikei.bmp", 512, 16, 32, 32, 32};
-constexpr SheetFile MAPB_OF_SET = {"data/map/stage%02d/mapb.bmp", 256, 16, 16, 64, 64};
-constexpr SheetFile MAPB2_OF_SET = {"data/map/stage%02d/mapb2.bmp", 256, 16, 16, 64, 64};
+constexpr SheetFile BACK_WALLS_OF_SET = {"data/map/stage%02d/haikei.bmp", 512, 16, 32, 32, 32};
+constexpr SheetFile TERRAIN_OF_SET = {"data/map/stage%02d/chikei.bmp", 512, 16, 32, 32, 32};
+constexpr SheetFile FAR_BACKDROP_OF_SET = {"data/map/stage%02d/mapb.bmp", 256, 16, 16, 64, 64};
+constexpr SheetFile NEAR_BACKDROP_OF_SET = {"data/map/stage%02d/mapb2.bmp", 256, 16, 16, 64, 64};
 constexpr const char* SMOKE_OF_SET = "data/map/stage%02d/smoke.png";
 
 // The special backdrops: which set's sheets each stage borrows and which it replaces.
 struct SpecialBackdrop {
   int stage;
-  int set;  // the set whose haikei, smoke and default sheets are used
-  SheetFile chikei, mapb, mapb2;
+  int set;  // the set whose back wall, smoke and default sheets are used
+  SheetFile terrain, farBackdrop, nearBackdrop;
 };
 
 constexpr SpecialBackdrop SPECIAL_BACKDROPS[] = {
-    {19, 13, CHIKEI_OF_SET, MAPB_OF_SET, MAPB2_OF_SET},
-    {25, 25, CHIKEI_OF_SET, {"data/map/stage25/cloudb.bmp", 112, 16, 7, 64, 64},
+    {19, 13, TERRAIN_OF_SET, FAR_BACKDROP_OF_SET, NEAR_BACKDROP_OF_SET},
+    {25, 25, TERRAIN_OF_SET, {"data/map/stage25/cloudb.bmp", 112, 16, 7, 64, 64},
      {"data/map/stage25/cloud.png", 112, 16, 7, 64, 64}},
-    {29, 25, CHIKEI_OF_SET, MAPB_OF_SET, MAPB2_OF_SET},
-    {37, 37, {"data/map/stage37/cloud.png", 160, 16, 10, 32, 32}, MAPB_OF_SET, MAPB2_OF_SET},
-    {42, 37, CHIKEI_OF_SET, {"data/enemy/stage42/sora.bmp", 2, 1, 2, 640, 256},
+    {29, 25, TERRAIN_OF_SET, FAR_BACKDROP_OF_SET, NEAR_BACKDROP_OF_SET},
+    {37, 37, {"data/map/stage37/cloud.png", 160, 16, 10, 32, 32}, FAR_BACKDROP_OF_SET,
+     NEAR_BACKDROP_OF_SET},
+    {42, 37, TERRAIN_OF_SET, {"data/enemy/stage42/sora.bmp", 2, 1, 2, 640, 256},
      {"data/enemy/stage42/mapb2_42.bmp", 96, 16, 6, 64, 64}},
 };
 
@@ -124,18 +125,18 @@ void FreeList(EnemyAssetList list) {
 
 int BackdropSheets(int set, int stage, BackdropSheetFile out[BACKDROP_SHEET_COUNT]) {
   if (set >= 0) {
-    Describe(&out[SHEET_HAIKEI], HAIKEI_OF_SET, set);
-    Describe(&out[SHEET_CHIKEI], CHIKEI_OF_SET, set);
-    Describe(&out[SHEET_MAPB], MAPB_OF_SET, set);
-    Describe(&out[SHEET_MAPB2], MAPB2_OF_SET, set);
+    Describe(&out[SHEET_BACK_WALLS], BACK_WALLS_OF_SET, set);
+    Describe(&out[SHEET_TERRAIN], TERRAIN_OF_SET, set);
+    Describe(&out[SHEET_FAR_BACKDROP], FAR_BACKDROP_OF_SET, set);
+    Describe(&out[SHEET_NEAR_BACKDROP], NEAR_BACKDROP_OF_SET, set);
     return BACKDROP_SHEET_COUNT;
   }
   for (const SpecialBackdrop& s : SPECIAL_BACKDROPS) {
     if (s.stage != stage) continue;
-    Describe(&out[SHEET_HAIKEI], HAIKEI_OF_SET, s.set);
-    Describe(&out[SHEET_CHIKEI], s.chikei, s.set);
-    Describe(&out[SHEET_MAPB], s.mapb, s.set);
-    Describe(&out[SHEET_MAPB2], s.mapb2, s.set);
+    Describe(&out[SHEET_BACK_WALLS], BACK_WALLS_OF_SET, s.set);
+    Describe(&out[SHEET_TERRAIN], s.terrain, s.set);
+    Describe(&out[SHEET_FAR_BACKDROP], s.farBackdrop, s.set);
+    Describe(&out[SHEET_NEAR_BACKDROP], s.nearBackdrop, s.set);
     return BACKDROP_SHEET_COUNT;
   }
   return 0;
@@ -153,12 +154,12 @@ void LoadBackdropSet(int set) {
   if (!stageAssets.BackdropLoaded && set >= 0) {
     BackdropSheetFile sheets[BACKDROP_SHEET_COUNT];
     BackdropSheets(set, 0, sheets);
-    LoadSheet(haikeiSheet, sheets[SHEET_HAIKEI]);
-    LoadSheet(chikeiSheet, sheets[SHEET_CHIKEI]);
+    LoadSheet(backWallSheet, sheets[SHEET_BACK_WALLS]);
+    LoadSheet(terrainSheet, sheets[SHEET_TERRAIN]);
     platform::FreeImage(spotlightPicture);
     spotlightPicture = LoadPicture("data/map/stage%02d/spotlight.png", set);
-    LoadSheet(mapbSheet, sheets[SHEET_MAPB]);
-    LoadSheet(mapb2Sheet, sheets[SHEET_MAPB2]);
+    LoadSheet(farBackdropSheet, sheets[SHEET_FAR_BACKDROP]);
+    LoadSheet(nearBackdropSheet, sheets[SHEET_NEAR_BACKDROP]);
     smokePicture = LoadPicture(SMOKE_OF_SET, set);
     stageAssets.BackdropLoaded = 1;
   }
@@ -171,10 +172,10 @@ void LoadSpecialBackdrop(int stage) {
     if (s.stage != stage) continue;
     BackdropSheetFile sheets[BACKDROP_SHEET_COUNT];
     BackdropSheets(-1, stage, sheets);
-    LoadSheet(haikeiSheet, sheets[SHEET_HAIKEI]);
-    LoadSheet(chikeiSheet, sheets[SHEET_CHIKEI]);
-    LoadSheet(mapbSheet, sheets[SHEET_MAPB]);
-    LoadSheet(mapb2Sheet, sheets[SHEET_MAPB2]);
+    LoadSheet(backWallSheet, sheets[SHEET_BACK_WALLS]);
+    LoadSheet(terrainSheet, sheets[SHEET_TERRAIN]);
+    LoadSheet(farBackdropSheet, sheets[SHEET_FAR_BACKDROP]);
+    LoadSheet(nearBackdropSheet, sheets[SHEET_NEAR_BACKDROP]);
     smokePicture = LoadPicture(SMOKE_OF_SET, s.set);
   }
   stageAssets.BackdropLoaded = 1;
@@ -182,10 +183,10 @@ void LoadSpecialBackdrop(int stage) {
 
 void FreeBackdropSet() {
   if (!stageAssets.BackdropLoaded) return;
-  FreeSheet(haikeiSheet);
-  FreeSheet(chikeiSheet);
-  FreeSheet(mapbSheet);
-  FreeSheet(mapb2Sheet);
+  FreeSheet(backWallSheet);
+  FreeSheet(terrainSheet);
+  FreeSheet(farBackdropSheet);
+  FreeSheet(nearBackdropSheet);
   platform::FreeImage(smokePicture);
   smokePicture = 0;
   stageAssets.BackdropLoaded = 0;

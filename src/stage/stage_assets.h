@@ -30,7 +30,7 @@ void VisitFields(V& v, const StageAssetMarks& m) {
   v("StageMusicTrack", m.StageMusicTrack);
 }
 
-enum BackdropSheet { SHEET_HAIKEI, SHEET_CHIKEI, SHEET_MAPB, SHEET_MAPB2 };
+enum BackdropSheet { SHEET_BACK_WALLS, SHEET_TERRAIN, SHEET_FAR_BACKDROP, SHEET_NEAR_BACKDROP };
 constexpr int BACKDROP_SHEET_COUNT = 4;
 
 // A tile or backdrop sheet as loading cuts it.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/angles.h"
 #include "base/game_state.h"
 #include "stage/stage_tables.h"
 
@@ -84,9 +85,9 @@ void ApplyAttributeCode(int column, int row, const FmfMap& map) {
     attribute = int16_t(attribute + code);
     JoinWaveGroup(WaveGroupOf(code), column, row);
   } else if (code == 17) {
-    stageMap.InitialAim = 0;
+    stageMap.InitialAim = ANGLE_RIGHT;
   } else if (code == 18) {
-    stageMap.InitialAim = 512;
+    stageMap.InitialAim = ANGLE_LEFT;
   } else if (IsShapeCode(code)) {
     attribute = int16_t(code);
   }
@@ -123,7 +124,7 @@ void ApplyEventRange(const EventRange& range, int code, int column, int row) {
     case EVENT_DIRECTED_LOW:
       stageMap.DirectedZone.left = column * TILE_SIZE;
       stageMap.DirectedZone.top = row * TILE_SIZE;
-      stageMap.DirectedZone.direction = int16_t((code - range.base) * 256);
+      stageMap.DirectedZone.direction = int16_t((code - range.base) * ANGLE_QUARTER);
       break;
     case EVENT_DIRECTED_HIGH:
       stageMap.DirectedZone.right = column * TILE_SIZE + TILE_SIZE;
@@ -173,10 +174,10 @@ void CleanAttribute(int column, int row) {
 
 void ScanCell(const FmfMap& map, int column, int row, int area) {
   int32_t tile;
-  if (ConvertTileValue(map.Cell(LAYER_HAIKEI, column, row), &tile)) {
+  if (ConvertTileValue(map.Cell(LAYER_BACK_WALLS, column, row), &tile)) {
     stageMap.HaikeiTiles[row][column] = tile;
   }
-  if (ConvertTileValue(map.Cell(LAYER_CHIKEI, column, row), &tile)) {
+  if (ConvertTileValue(map.Cell(LAYER_TERRAIN, column, row), &tile)) {
     stageMap.ChikeiTiles[row][column] = tile;
     if (tile == GATE_TILE) GateStamp(column, row, area);
   }

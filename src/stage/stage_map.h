@@ -18,17 +18,17 @@ constexpr int WAVE_GROUP_CAPACITY = 600;
 constexpr int STAGE_POINT_COUNT = 9;
 constexpr int TRIGGER_SET_COUNT = 4;   // A, B, C, D
 constexpr int TRIGGER_ZONE_COUNT = 6;  // per set
-constexpr int TILE_SHEET_SIZE = 512;   // haikei and chikei sheets
+constexpr int TILE_SHEET_SIZE = 512;   // back wall and terrain sheets
 constexpr int BACKDROP_SHEET_SIZE = 256;
 
 // Stage map layers.
-constexpr int LAYER_HAIKEI = 0;
-constexpr int LAYER_CHIKEI = 1;
+constexpr int LAYER_BACK_WALLS = 0;
+constexpr int LAYER_TERRAIN = 1;
 constexpr int LAYER_SPAWN = 2;
 constexpr int LAYER_EVENTS = 3;
 constexpr int LAYER_ATTRIBUTES = 4;
 
-// Chikei tile of a gate: the loader stamps the gate's pieces around it.
+// Terrain tile of a gate: the loader stamps the gate's pieces around it.
 constexpr int GATE_TILE = 511;
 
 struct WaveCell {

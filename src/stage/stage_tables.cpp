@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/angles.h"
+
 namespace {
 
 constexpr int MAX_STAGES_PER_ROW = 8;
@@ -56,16 +58,16 @@ struct SetRow {
   double driftSpeed;
   int16_t driftAngle;
   int16_t frontTileThreshold;
-  int16_t mapb2Divisor;  // 0 keeps the default
+  int16_t nearDivisor;  // 0 keeps the default
   int16_t smokeDivisor;
 };
 
 constexpr SetRow SET_ROWS[] = {
-    {1, 4.8, 512, 384, 0, 0},
-    {13, 2.0, 768, 384, 4, 3},
-    {25, 2.6, 512, 384, 4, 3},
-    {37, 1.6, 512, 384, 0, 0},
-    {-1, 24.0, 512, 512, 0, 0},
+    {1, 4.8, ANGLE_LEFT, 384, 0, 0},
+    {13, 2.0, ANGLE_UP, 384, 4, 3},
+    {25, 2.6, ANGLE_LEFT, 384, 4, 3},
+    {37, 1.6, ANGLE_LEFT, 384, 0, 0},
+    {-1, 24.0, ANGLE_LEFT, 512, 0, 0},
 };
 
 constexpr StageList SPECIAL_BACKDROP_STAGES = {19, 25, 29, 37, 42};
@@ -103,7 +105,7 @@ const StageRow STAGE_ROWS[] = {
        d.MapbShiftX = 40;
        d.Mapb2ShiftX = 30;
        d.DriftSpeed = 0.0;
-       d.DriftAngle = 768;
+       d.DriftAngle = ANGLE_UP;
      }},
     {{8}, [](StageDisplay& d, int) {
        d.StageEffectMode = 1;
@@ -112,7 +114,7 @@ const StageRow STAGE_ROWS[] = {
      }},
     {{10}, [](StageDisplay& d, int) {
        d.DriftSpeed = 1.6;
-       d.DriftAngle = 768;
+       d.DriftAngle = ANGLE_UP;
      }},
     {{14}, [](StageDisplay& d, int) { d.StageEffectMode = 14; }},
     {{18, 20, 21, 22, 23}, [](StageDisplay& d, int stage) {
@@ -133,7 +135,7 @@ const StageRow STAGE_ROWS[] = {
        d.MapbDivisor = 2;
        d.SmokeDivisor = 2;
        d.Mapb2LayerOn = 0;
-       d.DriftAngle = 768;
+       d.DriftAngle = ANGLE_UP;
        d.DriftSpeed = 0.8;
      }},
     {{34}, [](StageDisplay& d, int) { d.Class3AltStart = CLASS3_ALT_START_WIDE; }},
@@ -154,9 +156,9 @@ const StageRow STAGE_ROWS[] = {
        d.Mapb2Divisor = 2;
        d.SmokeDivisor = 3;
        d.DriftSpeed = 0.0;
-       d.DriftAngle = 256;
+       d.DriftAngle = ANGLE_DOWN;
        d.FrontTileThreshold = 384;
-       d.BackdropMode = -1;  // its mapb layer is a two-frame sky picture
+       d.BackdropMode = -1;  // its far backdrop is a two-frame sky picture
        d.SmokeLayerOn = 0;
      }},
     {{43}, [](StageDisplay& d, int) { d.BackdropMode = 2; }},
@@ -179,13 +181,13 @@ StageMusicChoice StageMusic(int stage) {
 
 StageDisplay StageBackdropSet(int stage) {
   StageDisplay display = DEFAULT_DISPLAY;
-  display.backdropSet = int16_t(BackdropSetOf(stage));
+  display.BackdropSet = int16_t(BackdropSetOf(stage));
   for (const SetRow& row : SET_ROWS) {
-    if (row.set != display.backdropSet) continue;
+    if (row.set != display.BackdropSet) continue;
     display.DriftSpeed = row.driftSpeed;
     display.DriftAngle = row.driftAngle;
     display.FrontTileThreshold = row.frontTileThreshold;
-    if (row.mapb2Divisor) display.Mapb2Divisor = row.mapb2Divisor;
+    if (row.nearDivisor) display.Mapb2Divisor = row.nearDivisor;
     if (row.smokeDivisor) display.SmokeDivisor = row.smokeDivisor;
   }
   for (const StageRow& row : STAGE_ROWS) {

@@ -18,13 +18,13 @@ StageMusicChoice StageMusic(int stage);
 
 // Display parameters of a stage's backdrop and draw order.
 struct StageDisplay {
-  int16_t backdropSet;         // 1, 13, 25, 37, or -1 for a special backdrop
+  int16_t BackdropSet;         // 1, 13, 25, 37, or -1 for a special backdrop
   int16_t MapbDivisor;         // parallax divisors of the backdrop layers and the smoke
   int16_t Mapb2Divisor;
   int16_t SmokeDivisor;
   int16_t MapbShiftX;          // horizontal draw offset; non-zero also wraps the layer
   int16_t Mapb2ShiftX;
-  int16_t FrontTileThreshold;  // chikei tiles from here up to 510 go behind the actors
+  int16_t FrontTileThreshold;  // terrain tiles from here up to 510 go behind the actors
   double DriftSpeed;           // smoke drift
   int16_t DriftAngle;
   uint8_t MapbLayerOn;
@@ -43,7 +43,7 @@ StageDisplay StageBackdropSet(int stage);
 // The fields of the records above, in the order the replays' digests list them.
 template <typename V>
 void VisitFields(V& v, const StageDisplay& s) {
-  v("backdropSet", s.backdropSet);
+  v("BackdropSet", s.BackdropSet);
   v("MapbDivisor", s.MapbDivisor);
   v("Mapb2Divisor", s.Mapb2Divisor);
   v("SmokeDivisor", s.SmokeDivisor);

@@ -98,7 +98,7 @@ TEST(AssetCatalog, CommonLoadFindsEveryGeneratedGraphic) {
   EXPECT_NE(shotSprites[5][9], 0);
   FreeCommonGraphics();
   EXPECT_EQ(platform::LiveImageCount(), before);
-  EXPECT_EQ(commonGraphics.waku, 0);
+  EXPECT_EQ(commonGraphics.panelFrame, 0);
   std::filesystem::current_path(previous);
 }
 

@@ -49,7 +49,7 @@ std::vector<LoadedPicture> PicturesOfStage(int stage) {
   add("area " + std::to_string(area), AreaEnemyAssets(area));
   add("stage " + std::to_string(stage), StageEnemyAssets(stage));
   BackdropSheetFile sheets[BACKDROP_SHEET_COUNT];
-  const int set = StageBackdropSet(stage).backdropSet;
+  const int set = StageBackdropSet(stage).BackdropSet;
   const int count = BackdropSheets(set, stage, sheets);
   for (int i = 0; i < count; ++i) pictures.push_back({"backdrop sheets", sheets[i].path, sheets[i].cut});
   return pictures;

@@ -57,8 +57,8 @@ TEST_F(CameraTest, CameraFollowsTheMechAndFeedsTheParallaxLayers) {
   UpdateCamera(320, 200, 1016, 500, 1000, 500);
   EXPECT_DOUBLE_EQ(camera.ScrollX, -696);
   EXPECT_DOUBLE_EQ(camera.ScrollY, -300);
-  EXPECT_DOUBLE_EQ(camera.MapbX, -16.0 / stageDisplay.MapbDivisor);
-  EXPECT_DOUBLE_EQ(camera.Mapb2X, -16.0 / stageDisplay.Mapb2Divisor);
+  EXPECT_DOUBLE_EQ(camera.FarBackdropX, -16.0 / stageDisplay.MapbDivisor);
+  EXPECT_DOUBLE_EQ(camera.NearBackdropX, -16.0 / stageDisplay.Mapb2Divisor);
   EXPECT_DOUBLE_EQ(camera.SmokeX, -16.0 / stageDisplay.SmokeDivisor);
   EXPECT_DOUBLE_EQ(camera.TileX, -16);
   // A target more than 640 pixels away is reached over several frames.

@@ -208,7 +208,7 @@ TEST_F(StageEventsTest, BossExitOpensTowardItsDirection) {
 TEST_F(StageEventsTest, AutoScrollStreamsTheWrappingLayers) {
   struct Case {
     int stage;
-    int mapbDivisor, mapb2Divisor, smokeDivisor;
+    int farDivisor, nearDivisor, smokeDivisor;
   };
   for (Case c : {Case{19, 8, 2, 2}, {29, 8, 2, 2}, {37, 4, 3, 2}}) {
     SetUp();
@@ -220,11 +220,11 @@ TEST_F(StageEventsTest, AutoScrollStreamsTheWrappingLayers) {
     StageEvents();
     EXPECT_DOUBLE_EQ(world.ScrollVX, -12.8) << c.stage;
     EXPECT_NEAR(world.ScrollVY, 0, 1e-12) << c.stage;
-    EXPECT_EQ(stageDisplay.MapbDivisor, c.mapbDivisor) << c.stage;
-    EXPECT_EQ(stageDisplay.Mapb2Divisor, c.mapb2Divisor) << c.stage;
+    EXPECT_EQ(stageDisplay.MapbDivisor, c.farDivisor) << c.stage;
+    EXPECT_EQ(stageDisplay.Mapb2Divisor, c.nearDivisor) << c.stage;
     EXPECT_EQ(stageDisplay.SmokeDivisor, c.smokeDivisor) << c.stage;
     EXPECT_DOUBLE_EQ(camera.TileX, -12.8) << c.stage;
-    EXPECT_DOUBLE_EQ(camera.MapbX, -12.8 / c.mapbDivisor) << c.stage;
+    EXPECT_DOUBLE_EQ(camera.FarBackdropX, -12.8 / c.farDivisor) << c.stage;
     for (int i = 0; i < 1000; ++i) StageEvents();
     EXPECT_GT(camera.TileX, -60 * 32) << "wrapped around the map";
     EXPECT_LE(camera.TileX, 0);

@@ -23,16 +23,13 @@ namespace {
 
 // The order of a frame with the default modes, as the game's overview lists it.
 const std::vector<WorldPass> DEFAULT_ORDER = {
-    PASS_MAPB,           PASS_CLASS0_NORMAL,  PASS_MAPB2,
-    PASS_CLASS0_FLAGGED, PASS_SMOKE,          PASS_HAIKEI_AND_CHIKEI_BACK,
-    PASS_ITEMS,          PASS_EFFECT_DRIFT,   PASS_EFFECTS_BACK,
-    PASS_CLASS1,         PASS_MISSILES_LOW,   PASS_PLAYER,
-    PASS_CLASS2,         PASS_MISSILES_HIGH,  PASS_BULLETS_LOW,
-    PASS_BULLETS_HIGH,   PASS_BULLET_CLEAR_TIMER, PASS_SHOTS_LOW,
-    PASS_STAGE_CLOCK,    PASS_CLASS3_NORMAL,  PASS_CLASS3_FLAGGED,
-    PASS_EFFECTS_MIDDLE, PASS_CHIKEI_FRONT,   PASS_EFFECTS_FRONT,
-    PASS_ITEMS_FRONT,    PASS_HAZARD_OVERLAY, PASS_SHOTS_HIGH,
-    PASS_WEAPON_LABEL,   PASS_WARNING_MARKERS,
+    PASS_FAR_BACKDROP, PASS_CLASS0_NORMAL, PASS_NEAR_BACKDROP, PASS_CLASS0_FLAGGED, PASS_SMOKE,
+    PASS_BACK_WALLS_AND_TERRAIN_BEHIND, PASS_ITEMS, PASS_EFFECT_DRIFT, PASS_EFFECTS_BACK,
+    PASS_CLASS1, PASS_MISSILES_LOW, PASS_PLAYER, PASS_CLASS2, PASS_MISSILES_HIGH, PASS_BULLETS_LOW,
+    PASS_BULLETS_HIGH, PASS_BULLET_CLEAR_TIMER, PASS_SHOTS_LOW, PASS_STAGE_CLOCK,
+    PASS_CLASS3_NORMAL, PASS_CLASS3_FLAGGED, PASS_EFFECTS_MIDDLE, PASS_TERRAIN_IN_FRONT,
+    PASS_EFFECTS_FRONT, PASS_ITEMS_FRONT, PASS_HAZARD_OVERLAY, PASS_SHOTS_HIGH, PASS_WEAPON_LABEL,
+    PASS_WARNING_MARKERS,
 };
 
 std::vector<WorldPass> Order(int backdropMode, int effectMode, bool flag) {
@@ -58,7 +55,7 @@ TEST(PassOrder, EveryPassRunsExactlyOnceInEveryMode) {
         }
         // Whatever moves, the front of the frame stays the front.
         EXPECT_EQ(order.back(), PASS_WARNING_MARKERS) << mode;
-        EXPECT_LT(IndexOf(order, PASS_PLAYER), IndexOf(order, PASS_CHIKEI_FRONT)) << mode;
+        EXPECT_LT(IndexOf(order, PASS_PLAYER), IndexOf(order, PASS_TERRAIN_IN_FRONT)) << mode;
         EXPECT_LT(IndexOf(order, PASS_EFFECT_DRIFT), IndexOf(order, PASS_EFFECTS_MIDDLE)) << mode;
       }
     }
@@ -75,15 +72,19 @@ TEST(PassOrder, ModesMoveTheirPasses) {
     WorldPass before, after;
   };
   const Case cases[] = {
-      {"backdrops over the class-3 enemies", 2, 0, false, PASS_MAPB2, PASS_CLASS3_NORMAL},
-      {"backdrops over the actors", 1, 0, false, PASS_CLASS3_NORMAL, PASS_MAPB2},
-      {"map over the actors", 1, 0, false, PASS_PLAYER, PASS_HAIKEI_AND_CHIKEI_BACK},
-      {"sky first on the last climb", -1, 0, false, PASS_SMOKE, PASS_MAPB2},
-      {"class 0 in front of the near backdrop", 0, 1, false, PASS_MAPB2, PASS_CLASS0_NORMAL},
+      {"backdrops over the class-3 enemies", 2, 0, false, PASS_NEAR_BACKDROP, PASS_CLASS3_NORMAL},
+      {"backdrops over the actors", 1, 0, false, PASS_CLASS3_NORMAL, PASS_NEAR_BACKDROP},
+      {"map over the actors", 1, 0, false, PASS_PLAYER, PASS_BACK_WALLS_AND_TERRAIN_BEHIND},
+      {"sky first on the last climb", -1, 0, false, PASS_SMOKE, PASS_NEAR_BACKDROP},
+      {"class 0 in front of the near backdrop", 0, 1, false, PASS_NEAR_BACKDROP,
+       PASS_CLASS0_NORMAL},
       {"class 0 in front of the smoke", 0, 14, false, PASS_SMOKE, PASS_CLASS0_NORMAL},
-      {"class 0 behind the map", 0, 14, false, PASS_CLASS0_FLAGGED, PASS_HAIKEI_AND_CHIKEI_BACK},
-      {"class 0 behind the late map", 2, 14, false, PASS_CLASS0_FLAGGED, PASS_HAIKEI_AND_CHIKEI_BACK},
-      {"flag sends class 1 behind the map", 0, 0, true, PASS_CLASS1, PASS_HAIKEI_AND_CHIKEI_BACK},
+      {"class 0 behind the map", 0, 14, false, PASS_CLASS0_FLAGGED,
+       PASS_BACK_WALLS_AND_TERRAIN_BEHIND},
+      {"class 0 behind the late map", 2, 14, false, PASS_CLASS0_FLAGGED,
+       PASS_BACK_WALLS_AND_TERRAIN_BEHIND},
+      {"flag sends class 1 behind the map", 0, 0, true, PASS_CLASS1,
+       PASS_BACK_WALLS_AND_TERRAIN_BEHIND},
       {"flag sends back effects behind the map", 0, 0, true, PASS_EFFECTS_BACK, PASS_ITEMS},
       {"flag puts the smoke behind class 1", 0, 0, true, PASS_SMOKE, PASS_CLASS1},
   };

@@ -71,16 +71,16 @@ TEST_F(SlotScreenTest, ListShowsValidDamagedAndEmptySlots) {
     int32_t score;
   };
   const Case cases[] = {
-      {0, SlotStatus::Valid, "2026/03/04 05:06", "  EASY 1-02", 200, 1234},
-      {1, SlotStatus::Valid, "2026/03/04 05:06", "NORMAL 2-07", 1, 99999999},
-      {2, SlotStatus::Damaged, "DAMAGED", "", 0, -1},
-      {3, SlotStatus::Damaged, "DAMAGED", "", 0, -1},
-      {4, SlotStatus::Damaged, "DAMAGED", "", 0, -1},
-      {5, SlotStatus::Damaged, "DAMAGED", "", 0, -1},
-      {6, SlotStatus::Valid, "2026/03/04 05:06", "INSANE 4-06", 100, 0},
-      {7, SlotStatus::Empty, "", "", 0, -1},
-      {59, SlotStatus::Empty, "", "", 0, -1},
-      {60, SlotStatus::Valid, "2026/03/04 05:06", "NORMAL 2-01", 100, 77},
+      {0, SlotStatus::VALID, "2026/03/04 05:06", "  EASY 1-02", 200, 1234},
+      {1, SlotStatus::VALID, "2026/03/04 05:06", "NORMAL 2-07", 1, 99999999},
+      {2, SlotStatus::DAMAGED, "DAMAGED", "", 0, -1},
+      {3, SlotStatus::DAMAGED, "DAMAGED", "", 0, -1},
+      {4, SlotStatus::DAMAGED, "DAMAGED", "", 0, -1},
+      {5, SlotStatus::DAMAGED, "DAMAGED", "", 0, -1},
+      {6, SlotStatus::VALID, "2026/03/04 05:06", "INSANE 4-06", 100, 0},
+      {7, SlotStatus::EMPTY, "", "", 0, -1},
+      {59, SlotStatus::EMPTY, "", "", 0, -1},
+      {60, SlotStatus::VALID, "2026/03/04 05:06", "NORMAL 2-01", 100, 77},
   };
   ListSlots(false);
   for (const Case& c : cases) {
@@ -94,7 +94,7 @@ TEST_F(SlotScreenTest, ListShowsValidDamagedAndEmptySlots) {
   // The save list starts at slot 1: the autosave is not offered.
   ListSlots(true);
   EXPECT_STREQ(slotList.rows[0].stage, "NORMAL 2-07");
-  EXPECT_EQ(slotList.rows[5].status, SlotStatus::Valid);
+  EXPECT_EQ(slotList.rows[5].status, SlotStatus::VALID);
   EXPECT_EQ(slotList.rows[59].score, 77) << "the last row of the save list is slot 60";
 }
 
@@ -203,7 +203,7 @@ TEST_F(SlotScreenTest, AFailedSaveIsNotShownAsSaved) {
   }
   EXPECT_EQ(slotScreen.mode, SLOT_MODE_LIST) << "back in the list, not counting down to close";
   EXPECT_FALSE(slotScreen.saved);
-  EXPECT_EQ(slotList.rows[0].status, SlotStatus::Empty);
+  EXPECT_EQ(slotList.rows[0].status, SlotStatus::EMPTY);
   for (int n = 0; n < test::MenuTimeline::GAP - 1; ++n) {
     SlotScreenFrame();
     AdvanceSlotScreenClocks();

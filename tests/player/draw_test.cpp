@@ -33,13 +33,13 @@ class DrawTest : public test::PlayerField {
     CommonGraphics& g = commonGraphics;
     g = CommonGraphics{};
     int legs = Block(16, 16, LEGS);
-    for (int& h : g.jikiLegs) h = legs;
-    for (int& h : g.jikiLegsFly) h = legs;
-    for (int& h : g.jikiBody) h = Block(32, 32, BODY);
-    for (int& h : g.jikiHead) h = Block(16, 16, HEAD);
+    for (int& h : g.mechLegs) h = legs;
+    for (int& h : g.mechLegsFlying) h = legs;
+    for (int& h : g.mechBody) h = Block(32, 32, BODY);
+    for (int& h : g.mechHead) h = Block(16, 16, HEAD);
     for (int& h : g.armWeapons) h = Block(96, 12, GUN_ARM);
     for (int& h : g.weaponTurning) h = Block(96, 12, TURN_ARM);
-    for (int& h : g.ude) h = Block(8, 8, HAND);
+    for (int& h : g.hands) h = Block(8, 8, HAND);
     g.booster = Block(64, 24, POD);
     PointAt(600, 200);
     Frames(3);

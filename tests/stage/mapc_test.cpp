@@ -22,7 +22,7 @@ const mapc::TileLayouts& Layouts() {
   return layouts;
 }
 
-int Tile(const char* name) { return Layouts().chikei.Find(name); }
+int Tile(const char* name) { return Layouts().terrain.Find(name); }
 
 // A small valid stage: 40 x 16, ground from row 13, a start, zone A0 and an exit.
 struct Source {

@@ -150,9 +150,11 @@ TEST_F(StageAssets, BackdropSetsAndTileIndexesOutsideTheSheet) {
     bool handle;
   };
   const Case cases[] = {
-      {SHEET_CHIKEI, 0, true},      {SHEET_CHIKEI, 511, true},  {SHEET_CHIKEI, 512, false},
-      {SHEET_CHIKEI, 4095, false},  {SHEET_HAIKEI, -1, false},  {SHEET_MAPB, 255, true},
-      {SHEET_MAPB, 256, false},     {SHEET_MAPB2, 65535, false}, {SHEET_MAPB2, -2, false},
+      {SHEET_TERRAIN, 0, true},          {SHEET_TERRAIN, 511, true},
+      {SHEET_TERRAIN, 512, false},       {SHEET_TERRAIN, 4095, false},
+      {SHEET_BACK_WALLS, -1, false},     {SHEET_FAR_BACKDROP, 255, true},
+      {SHEET_FAR_BACKDROP, 256, false},  {SHEET_NEAR_BACKDROP, 65535, false},
+      {SHEET_NEAR_BACKDROP, -2, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BackdropTileHandle(c.sheet, c.index) != 0, c.handle) << c.sheet << " " << c.index;
@@ -162,7 +164,7 @@ TEST_F(StageAssets, BackdropSetsAndTileIndexesOutsideTheSheet) {
   EXPECT_EQ(stageAssets.BackdropLoaded, 0);
   EXPECT_EQ(stageAssets.LoadedBackdropSet, -1);
   EXPECT_EQ(platform::LiveImageCount() - before, 1) << "only the spotlight stays until the next set";
-  EXPECT_EQ(BackdropTileHandle(SHEET_CHIKEI, 0), 0);
+  EXPECT_EQ(BackdropTileHandle(SHEET_TERRAIN, 0), 0);
   FreeBackdropSet();
   EXPECT_EQ(platform::LiveImageCount() - before, 1);
 }
@@ -176,13 +178,13 @@ TEST_F(StageAssets, SpecialBackdropsUseTheirOwnSheetSizes) {
   EXPECT_EQ(stageAssets.LoadedBackdropSet, -1);
   LoadSpecialBackdrop(42);
   EXPECT_EQ(stageAssets.BackdropLoaded, 1);
-  EXPECT_NE(BackdropTileHandle(SHEET_MAPB, 1), 0) << "the two sky bands";
-  EXPECT_EQ(BackdropTileHandle(SHEET_MAPB, 2), 0);
-  EXPECT_NE(BackdropTileHandle(SHEET_MAPB2, 95), 0);
-  EXPECT_EQ(BackdropTileHandle(SHEET_MAPB2, 96), 0);
-  EXPECT_NE(BackdropTileHandle(SHEET_HAIKEI, 511), 0) << "set 37's walls";
+  EXPECT_NE(BackdropTileHandle(SHEET_FAR_BACKDROP, 1), 0) << "the two sky bands";
+  EXPECT_EQ(BackdropTileHandle(SHEET_FAR_BACKDROP, 2), 0);
+  EXPECT_NE(BackdropTileHandle(SHEET_NEAR_BACKDROP, 95), 0);
+  EXPECT_EQ(BackdropTileHandle(SHEET_NEAR_BACKDROP, 96), 0);
+  EXPECT_NE(BackdropTileHandle(SHEET_BACK_WALLS, 511), 0) << "set 37's walls";
   LoadSpecialBackdrop(42);  // already loaded: nothing happens
-  EXPECT_NE(BackdropTileHandle(SHEET_MAPB, 0), 0);
+  EXPECT_NE(BackdropTileHandle(SHEET_FAR_BACKDROP, 0), 0);
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ TEST(StageMusic, TrackAndRestartOfEveryStage) {
 
 TEST(StageBackdropSet, DisplayParametersOfEveryStage) {
   struct Row {
-    int stage, set, mapbDiv, mapb2Div, smokeDiv, shift, shift2, threshold;
+    int stage, set, farDiv, nearDiv, smokeDiv, shift, shift2, threshold;
     double drift;
-    int angle, mapbOn, mapb2On, smokeOn, backdropMode, effectMode, class0, class3;
+    int angle, farOn, nearOn, smokeOn, backdropMode, effectMode, class0, class3;
   };
   const Row rows[] = {
       {1, 1, 8, 6, 4, 0, 0, 384, 4.8, 512, 1, 1, 1, 0, 0, 188, 600},
@@ -93,17 +93,17 @@ TEST(StageBackdropSet, DisplayParametersOfEveryStage) {
   for (const Row& r : rows) {
     StageDisplay d = StageBackdropSet(r.stage);
     SCOPED_TRACE("stage " + std::to_string(r.stage));
-    EXPECT_EQ(d.backdropSet, r.set);
-    EXPECT_EQ(d.MapbDivisor, r.mapbDiv);
-    EXPECT_EQ(d.Mapb2Divisor, r.mapb2Div);
+    EXPECT_EQ(d.BackdropSet, r.set);
+    EXPECT_EQ(d.MapbDivisor, r.farDiv);
+    EXPECT_EQ(d.Mapb2Divisor, r.nearDiv);
     EXPECT_EQ(d.SmokeDivisor, r.smokeDiv);
     EXPECT_EQ(d.MapbShiftX, r.shift);
     EXPECT_EQ(d.Mapb2ShiftX, r.shift2);
     EXPECT_EQ(d.FrontTileThreshold, r.threshold);
     EXPECT_DOUBLE_EQ(d.DriftSpeed, r.drift);
     EXPECT_EQ(d.DriftAngle, r.angle);
-    EXPECT_EQ(d.MapbLayerOn, r.mapbOn);
-    EXPECT_EQ(d.Mapb2LayerOn, r.mapb2On);
+    EXPECT_EQ(d.MapbLayerOn, r.farOn);
+    EXPECT_EQ(d.Mapb2LayerOn, r.nearOn);
     EXPECT_EQ(d.SmokeLayerOn, r.smokeOn);
     EXPECT_EQ(d.BackdropMode, r.backdropMode);
     EXPECT_EQ(d.StageEffectMode, r.effectMode);

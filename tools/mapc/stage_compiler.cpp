@@ -39,8 +39,8 @@ bool IsMarkerCode(int code) {
 struct Cell {
   char symbol = '.';
   int code = 0;          // collision code of the terrain
-  int tile = NO_TILE;    // chikei tile, AUTO_TILE while the neighbours decide
-  int haikei = NO_TILE;
+  int tile = NO_TILE;    // terrain tile, AUTO_TILE while the neighbours decide
+  int backWall = NO_TILE;
   int spawnType = -1;    // layer 2: enemy type
   int attribute = -1;    // layer 4 code
   std::string attributeOwner;
@@ -111,11 +111,11 @@ struct Build {
   void SetTerrain(Cell& cell, int code, const std::string& tileName, int c, int r) {
     cell.code = code;
     if (tileName == "-") cell.tile = NO_TILE;
-    else if (!tileName.empty()) cell.tile = TileIndex(layouts.chikei, tileName, c, r);
+    else if (!tileName.empty()) cell.tile = TileIndex(layouts.terrain, tileName, c, r);
     else if (code == 1) cell.tile = AUTO_TILE;
     else {
       const char* name = ShapeTileName(code);
-      cell.tile = name ? TileIndex(layouts.chikei, name, c, r) : NO_TILE;
+      cell.tile = name ? TileIndex(layouts.terrain, name, c, r) : NO_TILE;
     }
   }
 
@@ -218,7 +218,7 @@ struct Build {
         PlaceAttribute(c, r, e.attribute, "marker '" + name + "'");
         break;
       case KEY_DECOR:
-      case KEY_HAIKEI: Fail(c, r, "'" + name + "' is a decor or haikei symbol, not a terrain mark"); break;
+      case KEY_BACK_WALL: Fail(c, r, "'" + name + "' is a decor or haikei symbol, not a terrain mark"); break;
     }
   }
 
@@ -268,10 +268,10 @@ struct Build {
           continue;
         }
         if (!(it->second.variants & variant)) continue;
-        const TileLayout& layout = kind == KEY_DECOR ? layouts.chikei : layouts.haikei;
+        const TileLayout& layout = kind == KEY_DECOR ? layouts.terrain : layouts.backWalls;
         int tile = TileIndex(layout, it->second.tileName, c, r);
         if (kind == KEY_DECOR) At(c, r).tile = tile;
-        else At(c, r).haikei = tile;
+        else At(c, r).backWall = tile;
       }
     }
   }
@@ -290,7 +290,7 @@ struct Build {
         bool down = !Closed(c, r + 1, EDGE_TOP);
         bool left = !Closed(c - 1, r, EDGE_RIGHT);
         bool right = !Closed(c + 1, r, EDGE_LEFT);
-        cell.tile = TileIndex(layouts.chikei, SolidTileName(up, down, left, right), c, r);
+        cell.tile = TileIndex(layouts.terrain, SolidTileName(up, down, left, right), c, r);
       }
     }
   }
@@ -414,7 +414,7 @@ struct Build {
     for (int r = 0; r < height; ++r) {
       for (int c = 0; c < width; ++c) {
         const Cell& cell = At(c, r);
-        if (cell.haikei >= 0) image.At(0, c, r) = TileCellValue(cell.haikei);
+        if (cell.backWall >= 0) image.At(0, c, r) = TileCellValue(cell.backWall);
         if (cell.tile >= 0) image.At(1, c, r) = TileCellValue(cell.tile);
         if (cell.spawnType >= 0) image.At(2, c, r) = TileCellValue(cell.spawnType + 1);
         int event = cell.event >= 0 ? cell.event : cell.code;
@@ -432,7 +432,7 @@ struct Build {
     bounds[3] = height - 1;
     ReadTerrain();
     ReadOverlay(source.decor, KEY_DECOR);
-    ReadOverlay(source.haikei, KEY_HAIKEI);
+    ReadOverlay(source.backWalls, KEY_BACK_WALL);
     ChooseSolidTiles();
     PlaceGates();
     PlaceStartAndBounds();
@@ -504,8 +504,8 @@ void BuildBackdrop(const StageSource& source, const std::string& stageName, FmfI
 }  // namespace
 
 bool LoadTileLayouts(const std::string& folder, TileLayouts* layouts, std::string* error) {
-  return LoadTileLayout(folder + "/chikei_layout.txt", TILE_SHEET_TILES, &layouts->chikei, error) &&
-         LoadTileLayout(folder + "/haikei_layout.txt", TILE_SHEET_TILES, &layouts->haikei, error);
+  return LoadTileLayout(folder + "/chikei_layout.txt", TILE_SHEET_TILES, &layouts->terrain, error) &&
+         LoadTileLayout(folder + "/haikei_layout.txt", TILE_SHEET_TILES, &layouts->backWalls, error);
 }
 
 bool CompileStage(const StageSource& source, const TileLayouts& layouts, CompiledStage* out,

@@ -18,8 +18,8 @@ constexpr int MAX_WAVE_CELLS = 600;
 constexpr int BACKDROP_SHEET_TILES = 256;
 
 struct TileLayouts {
-  TileLayout chikei;
-  TileLayout haikei;
+  TileLayout terrain;
+  TileLayout backWalls;
 };
 
 // Reads chikei_layout.txt and haikei_layout.txt from a folder.

@@ -167,7 +167,7 @@ void ParseKeyLine(Parser& p, const std::string& text) {
     if (!need(0, "an attribute code") || !ParseInt(args[0], &e.attribute)) return;
     next = 1;
   } else if (kind == "front" || kind == "back" || kind == "haikei") {
-    e.kind = kind == "haikei" ? KEY_HAIKEI : KEY_DECOR;
+    e.kind = kind == "haikei" ? KEY_BACK_WALL : KEY_DECOR;
     if (!need(0, "a tile name")) return;
     e.tileName = args[0];
     next = 1;
@@ -227,7 +227,7 @@ void ParseKeyLine(Parser& p, const std::string& text) {
     p.Error(kind + ": an enemy needs 'wave N', or it never appears");
     return;
   }
-  if (e.kind != KEY_DECOR && e.kind != KEY_HAIKEI && IsTerrainSymbol(e.symbol)) {
+  if (e.kind != KEY_DECOR && e.kind != KEY_BACK_WALL && IsTerrainSymbol(e.symbol)) {
     p.Error(std::string("'") + e.symbol + "' is a terrain character; marks need another character");
     return;
   }
@@ -388,7 +388,7 @@ bool ParseStageSource(const std::string& text, const std::string& path, StageSou
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     GridSection* grid = section == "terrain" ? &source->terrain
                         : section == "decor"  ? &source->decor
-                        : section == "haikei" ? &source->haikei
+                        : section == "haikei" ? &source->backWalls
                                               : nullptr;
     std::string line = StripComment(raw);
     if (!line.empty() && line.front() == '[' && line.back() == ']') {
@@ -399,7 +399,7 @@ bool ParseStageSource(const std::string& text, const std::string& path, StageSou
       }
       GridSection* next = section == "terrain" ? &source->terrain
                           : section == "decor" ? &source->decor
-                          : section == "haikei" ? &source->haikei
+                          : section == "haikei" ? &source->backWalls
                                                 : nullptr;
       if (next) next->firstLine = p.line + 1;
       continue;
@@ -419,7 +419,7 @@ bool ParseStageSource(const std::string& text, const std::string& path, StageSou
     else if (section == "backdrop") ParseBackdropLine(p, line);
   }
   // Trailing empty grid rows are not part of the map.
-  for (GridSection* g : {&source->terrain, &source->decor, &source->haikei}) {
+  for (GridSection* g : {&source->terrain, &source->decor, &source->backWalls}) {
     while (!g->rows.empty() && g->rows.back().empty()) g->rows.pop_back();
   }
   if (source->stage == 0) errors->push_back(path + ": the header needs 'stage N'");

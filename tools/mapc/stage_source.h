@@ -20,8 +20,8 @@ enum KeyKind {
   KEY_EXIT,     // the exit rectangle: the bounding box of its cells
   KEY_POINT,    // stage point 1..8
   KEY_MARKER,   // walker marker (attribute code) in layer 4
-  KEY_DECOR,    // chikei tile drawn over a cell (decor grid)
-  KEY_HAIKEI,   // haikei tile (haikei grid)
+  KEY_DECOR,    // terrain tile drawn over a cell (decor grid)
+  KEY_BACK_WALL, // back wall tile ([haikei] grid)
 };
 
 // One key line "x = kind arguments...": what a character stands for.
@@ -83,7 +83,7 @@ struct StageSource {
   int width = 0, height = 0;
   int variants = VARIANT_NORMAL;
   std::map<char, KeyEntry> key;
-  GridSection terrain, decor, haikei;
+  GridSection terrain, decor, backWalls;
   bool boundsGiven = false;
   int bounds[4] = {0, 0, 0, 0};  // left, top, right, bottom cells
   int aim = -1;                  // 0 right, 512 left, -1 unchanged
