@@ -10,6 +10,7 @@
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "enemy/enemy_pool.h"
+#include "parts/part_pool.h"
 #include "media/bitmap_text.h"
 #include "media/frame.h"
 #include "media/sound.h"
@@ -61,6 +62,7 @@ bool LoadStage(int16_t stage, std::string* failedFile) {
 
   int16_t backdropSet = ChooseStageDisplay(stage);
   ResetEnemyPool();  // its bands follow the stage's display
+  ResetPartPool();
   StageMusicChoice music = StageMusic(stage);
   stageAssets.StageMusicTrack = music.track;
   soundState.MusicRestart = music.musicRestart;

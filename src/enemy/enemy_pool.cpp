@@ -9,6 +9,7 @@
 #include "core/stage_display.h"
 #include "core/stage_events.h"
 #include "core/world_state.h"
+#include "parts/part_pool.h"
 #include "player/player.h"
 
 Enemy EnemyPool[ENEMY_POOL_SIZE];
@@ -115,6 +116,8 @@ void ReleaseEnemy(Enemy& enemy) {
     CheckStageExit();
   }
   if (enemy.Category == 2 && enemy.PlatformEntry >= 0) ReleasePlatform(enemy.PlatformEntry);
+  // Its parts go with it: once its lists are cleared nothing would ever update them again.
+  FreePartsOf(enemy);
   ResetEnemy(enemy);
 }
 

@@ -24,6 +24,7 @@
 #include "frontend/slot_list.h"
 #include "frontend/slot_screens.h"
 #include "frontend/title_menu.h"
+#include "parts/part_pool.h"
 #include "media/frame.h"
 #include "media/sound.h"
 #include "platform/platform.h"
@@ -194,6 +195,8 @@ std::vector<StateRecord> BuildList() {
       // The enemies.
       Pool("EnemyPool", EnemyPool),
       Fields("enemyBands.", enemyBands),
+      Pool("PartPool", PartPool),
+      Fields("partPool.", partPoolCounters),
       // The menus that live across frames.
       Fields("titleMenu.", titleMenu),
       Fields("slotScreen.", slotScreen),
