@@ -2,6 +2,8 @@
 // choice and the graphics the stage needs.
 #include "base/game_state.h"
 #include "base/input.h"
+#include "bullets/bullet_pool.h"
+#include "bullets/missile_pool.h"
 #include "core/camera.h"
 #include "core/solids.h"
 #include "core/stage_display.h"
@@ -63,6 +65,8 @@ bool LoadStage(int16_t stage, std::string* failedFile) {
   int16_t backdropSet = ChooseStageDisplay(stage);
   ResetEnemyPool();  // its bands follow the stage's display
   ResetPartPool();
+  ResetBulletPool();
+  ResetMissilePool();
   StageMusicChoice music = StageMusic(stage);
   stageAssets.StageMusicTrack = music.track;
   soundState.MusicRestart = music.musicRestart;

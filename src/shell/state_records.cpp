@@ -13,6 +13,8 @@
 #include "base/play_modes.h"
 #include "base/settings.h"
 #include "base/state_record.h"
+#include "bullets/bullet_pool.h"
+#include "bullets/missile_pool.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/solids.h"
@@ -197,6 +199,10 @@ std::vector<StateRecord> BuildList() {
       Fields("enemyBands.", enemyBands),
       Pool("PartPool", PartPool),
       Fields("partPool.", partPoolCounters),
+      Pool("EnemyBulletPool", EnemyBulletPool),
+      Fields("bullets.", bulletWorld),
+      Pool("MissilePool", MissilePool),
+      Fields("missiles.", missileCounters),
       // The menus that live across frames.
       Fields("titleMenu.", titleMenu),
       Fields("slotScreen.", slotScreen),
