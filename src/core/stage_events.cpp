@@ -11,6 +11,7 @@
 #include "core/collision.h"
 #include "core/stage_display.h"
 #include "core/world_state.h"
+#include "enemy/enemy_pool.h"
 #include "media/sound.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -60,9 +61,22 @@ void FireTriggerZones(double x, double y) {
 
 void SpawnWave(int group) {
   static WaveSpawn spawns[WAVE_GROUP_CAPACITY];
-  int count = WaveSpawns(group, spawns, WAVE_GROUP_CAPACITY);
-  // Each entry becomes an enemy through SpawnEnemy once the enemy pool is in the game.
-  (void)count;
+  const int count = WaveSpawns(group, spawns, WAVE_GROUP_CAPACITY);
+  for (int i = 0; i < count; ++i) {
+    const WaveSpawn& s = spawns[i];
+    EnemySpawn spawn;
+    spawn.type = s.type;
+    spawn.x = s.x;
+    spawn.y = s.y;
+    spawn.column = s.column;
+    spawn.row = s.row;
+    spawn.required = s.required;
+    spawn.param = int16_t(s.param);
+    spawn.emergeVertical = s.emergeVertical;
+    spawn.dormant = s.dormant;
+    spawn.alternateBand = s.alternateBand;
+    SpawnEnemy(spawn);  // a full band leaves the cell empty
+  }
 }
 
 void DriftSmoke() {

@@ -13,6 +13,8 @@
 #include "core/stage_events.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
+#include "enemy/enemy_pool.h"
+#include "enemy/enemy_update.h"
 #include "player/player.h"
 #include "player/player_frame.h"
 #include "player/shot_draw.h"
@@ -67,14 +69,15 @@ void RunPass(WorldPass pass) {
     case PASS_SHOTS_HIGH: UpdatePlayerShots(SHOTS_SPLIT + 1, SHOTS_LAST); break;
     case PASS_STAGE_CLOCK: RunStageClock(); break;
     case PASS_WARNING_MARKERS: UpdateWarningMarkers(); break;
-    // The enemy bands, the missiles and the enemy bullets run here once their pools are in
-    // the game.
-    case PASS_CLASS0_NORMAL:
-    case PASS_CLASS0_FLAGGED:
-    case PASS_CLASS1:
-    case PASS_CLASS2:
-    case PASS_CLASS3_NORMAL:
+    case PASS_CLASS0_NORMAL: UpdateSceneryRange(0, enemyBands.mainEnd[0]); break;
+    case PASS_CLASS0_FLAGGED: UpdateSceneryRange(stageDisplay.Class0AltStart, enemyBands.alternateEnd[0]); break;
+    case PASS_CLASS1: UpdateEnemyRange(player.X, player.Y, CLASS1_FIRST_SLOT, enemyBands.classEnd[1]); break;
+    case PASS_CLASS2: UpdateEnemyRange(player.X, player.Y, CLASS2_FIRST_SLOT, enemyBands.classEnd[2]); break;
+    case PASS_CLASS3_NORMAL: UpdateEnemyRange(player.X, player.Y, CLASS3_FIRST_SLOT, enemyBands.mainEnd[3]); break;
     case PASS_CLASS3_FLAGGED:
+      UpdateEnemyRange(player.X, player.Y, stageDisplay.Class3AltStart, enemyBands.alternateEnd[3]);
+      break;
+    // The missiles and the enemy bullets run here once their updates are in the game.
     case PASS_MISSILES_LOW:
     case PASS_MISSILES_HIGH:
     case PASS_BULLETS_LOW:
@@ -103,6 +106,12 @@ void DrawPassFrozen(WorldPass pass) {
       for (int slot = SHOTS_SPLIT + 1; slot <= SHOTS_LAST; ++slot) DrawPlayerShot(slot);
       break;
     case PASS_WARNING_MARKERS: DrawWarningMarkers(); break;
+    case PASS_CLASS0_NORMAL: DrawEnemyRange(0, enemyBands.mainEnd[0]); break;
+    case PASS_CLASS0_FLAGGED: DrawEnemyRange(stageDisplay.Class0AltStart, enemyBands.alternateEnd[0]); break;
+    case PASS_CLASS1: DrawEnemyRange(CLASS1_FIRST_SLOT, enemyBands.classEnd[1]); break;
+    case PASS_CLASS2: DrawEnemyRange(CLASS2_FIRST_SLOT, enemyBands.classEnd[2]); break;
+    case PASS_CLASS3_NORMAL: DrawEnemyRange(CLASS3_FIRST_SLOT, enemyBands.mainEnd[3]); break;
+    case PASS_CLASS3_FLAGGED: DrawEnemyRange(stageDisplay.Class3AltStart, enemyBands.alternateEnd[3]); break;
     default: break;
   }
 }

@@ -107,14 +107,17 @@ void ResetEnemy(Enemy& enemy) {
   enemy.Wave = world.WaveCounter;
 }
 
+void SettleRequiredKill(Enemy& enemy) {
+  if (!enemy.Required) return;
+  enemy.Required = 0;
+  world.RequiredKills--;
+  world.KillRegistered = true;
+  world.KillSerial++;
+  CheckStageExit();
+}
+
 void ReleaseEnemy(Enemy& enemy) {
-  if (enemy.Required) {
-    enemy.Required = 0;
-    world.RequiredKills--;
-    world.KillRegistered = true;
-    world.KillSerial++;
-    CheckStageExit();
-  }
+  SettleRequiredKill(enemy);
   if (enemy.Category == 2 && enemy.PlatformEntry >= 0) ReleasePlatform(enemy.PlatformEntry);
   // Its parts go with it: once its lists are cleared nothing would ever update them again.
   FreePartsOf(enemy);

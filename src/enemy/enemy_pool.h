@@ -70,6 +70,8 @@ Enemy* SpawnEnemy(const EnemySpawn& spawn);
 
 // The record back to a fresh enemy of its own slot, created in the current wave.
 void ResetEnemy(Enemy& enemy);
+// A required enemy leaves play: counted off once, and the exit may open.
+void SettleRequiredKill(Enemy& enemy);
 // The one way out of play: a required enemy is counted off (and may open the exit), a
 // platform gives up its table entry, its parts go with it; then the record is reset.
 void ReleaseEnemy(Enemy& enemy);

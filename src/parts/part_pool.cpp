@@ -160,6 +160,16 @@ void SetPartHitCircle(EnemyPart& part, int index, int radius, int offsetX, int o
   part.HitOffsetY[index] = int16_t(offsetY);
 }
 
+double PartCircleX(const EnemyPart& part, int i) {
+  const double along = part.Facing >= 2 ? -part.HitOffsetX[i] : part.HitOffsetX[i];
+  return RotateOffsetX(part.X, along, part.HitOffsetY[i], part.Angle);
+}
+
+double PartCircleY(const EnemyPart& part, int i) {
+  const double along = part.Facing >= 2 ? -part.HitOffsetX[i] : part.HitOffsetX[i];
+  return RotateOffsetY(part.Y + part.HitYOffset, along, part.HitOffsetY[i], part.Angle);
+}
+
 void SetPartHp(EnemyPart& part, int hp, bool scored) {
   part.MaxHp = part.Hp = hp;
   if (hp >= 0 && scored) part.ScoreValue = std::max(10, int(std::sqrt(double(hp))) * 10) / 10 * 100;

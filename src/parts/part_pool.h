@@ -48,6 +48,10 @@ EnemyPart* PartParent(const EnemyPart& part);
 SlotRef RefTo(const EnemyPart& part);
 
 void SetPartHitCircle(EnemyPart& part, int index, int radius, int offsetX, int offsetY);
+// The centre of hit circle i: turned with the part, mirrored when it faces right, raised by
+// its hit offset.
+double PartCircleX(const EnemyPart& part, int i);
+double PartCircleY(const EnemyPart& part, int i);
 // Hit points, and the score of destroying it: 100 points per whole unit of the square root
 // of its hit points, at least 100.
 void SetPartHp(EnemyPart& part, int hp, bool scored);

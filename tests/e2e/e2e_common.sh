@@ -63,3 +63,31 @@ hold() {
   xdotool keydown "$1" sleep "$2" keyup "$1"
   sleep 0.15
 }
+
+# Screenshots of the game window $WID into $OUT, and what the runs check on them.
+shot() { timeout 10 import -window "$WID" "$OUT/$1.png" || fail "no screenshot of $1"; }
+# Pixels that differ between two screenshots.
+differ() { /usr/bin/compare -metric AE -fuzz 3% "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true; }
+changed() {
+  local pixels
+  pixels=$(differ "$1" "$2")
+  [ "${pixels%.*}" -gt "$3" ] || fail "$2 looks like $1 ($pixels pixels differ): $4"
+}
+# The share of the picture that is not black, in percent.
+lit() { /usr/bin/convert "$OUT/$1.png" -threshold 4% -format '%[fx:int(100*mean)]' info:; }
+# Waits until the picture holds still for half a second (an intro or fade is over) and, when
+# a share is given, until at least that percentage of it is lit: near black, a slow fade-in
+# looks still to the comparison.
+settle() {
+  local name=$1 min_lit=${2:-0} deadline=$((SECONDS + 25))
+  shot "$name"
+  while ((SECONDS < deadline)); do
+    sleep 0.5
+    cp "$OUT/$name.png" "$WORK/before.png"
+    shot "$name"
+    local pixels
+    pixels=$(/usr/bin/compare -metric AE -fuzz 3% "$WORK/before.png" "$OUT/$name.png" null: 2>&1 >/dev/null | cut -d' ' -f1 || true)
+    [ "${pixels%.*}" -lt 2000 ] && (( $(lit "$name") >= min_lit )) && return 0
+  done
+  fail "$name never settled"
+}

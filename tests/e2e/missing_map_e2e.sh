@@ -35,12 +35,12 @@ WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^GRAVEL_TITAN$' | h
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
 
 step "the logo skipped, LOAD, slot 1"
-sleep 2
+sleep 0.5
 press Return
-sleep 4
-press Down Return
-sleep 2
-press Down Return
+settle 01_title 21
+press Down Return   # LOAD
+settle 02_load_list
+press Down Return   # slot 1
 
 step "the message box"
 # The box's title is in the window list (xdotool's name search does not see it).

@@ -1,0 +1,39 @@
+#include "enemy/enemy_dispatch.h"
+
+#include "base/game_state.h"
+#include "stage/stage_assets.h"
+
+namespace {
+
+// The standard family by type and area. The families of behaviours fill their cells as
+// they are built; an empty cell runs nothing.
+constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {};
+
+struct StageEntry {
+  int stage;
+  int type;
+  EnemyBehaviour behaviour;
+};
+
+// The stages' own enemies, one row per stage and type.
+constexpr StageEntry STAGE_ENTRIES[] = {{0, 0, nullptr}};
+
+}  // namespace
+
+EnemyBehaviour StandardBehaviour(int type, int area) {
+  if (type < 0 || type >= STANDARD_TYPE_COUNT || area < 0 || area >= ENEMY_AREA_COUNT) return nullptr;
+  return STANDARD[type][area];
+}
+
+EnemyBehaviour StageBehaviour(int stage, int type) {
+  for (const StageEntry& entry : STAGE_ENTRIES) {
+    if (entry.stage == stage && entry.type == type) return entry.behaviour;
+  }
+  return nullptr;
+}
+
+EnemyBehaviour EnemyBehaviourOf(const Enemy& enemy) {
+  if (enemy.Type < FIRST_STAGE_TYPE) return StandardBehaviour(enemy.Type, stageAssets.LoadedEnemyArea);
+  if (enemy.Type <= LAST_STAGE_TYPE) return StageBehaviour(game.Stage, enemy.Type);
+  return nullptr;
+}

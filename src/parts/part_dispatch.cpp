@@ -1,0 +1,38 @@
+#include "parts/part_dispatch.h"
+
+#include "base/game_state.h"
+#include "stage/stage_assets.h"
+
+namespace {
+
+constexpr int AREA_COUNT = 4;
+constexpr int FIRST_COMMON_TYPE = 22;  // 22 and 23 run the same behaviour on every stage
+constexpr int FIRST_STAGE_TYPE = 24;
+
+// The area families by type and area, filled in as the behaviours are built; an empty cell
+// runs nothing (the common steps still do).
+constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {};
+constexpr PartBehaviour COMMON[2] = {nullptr, nullptr};
+
+struct StageEntry {
+  int stage;
+  int type;
+  PartBehaviour behaviour;
+};
+constexpr StageEntry STAGE_ENTRIES[] = {{0, 0, nullptr}};
+
+}  // namespace
+
+PartBehaviour PartBehaviourOf(const EnemyPart& part) {
+  const int type = part.Type;
+  if (type < 0 || type >= PART_TYPE_COUNT) return nullptr;
+  if (type < FIRST_COMMON_TYPE) {
+    const int area = stageAssets.LoadedEnemyArea;
+    return area >= 0 && area < AREA_COUNT ? STANDARD[type][area] : nullptr;
+  }
+  if (type < FIRST_STAGE_TYPE) return COMMON[type - FIRST_COMMON_TYPE];
+  for (const StageEntry& entry : STAGE_ENTRIES) {
+    if (entry.stage == game.Stage && entry.type == type) return entry.behaviour;
+  }
+  return nullptr;
+}
