@@ -1,13 +1,18 @@
 #include "enemy/enemy_dispatch.h"
 
 #include "base/game_state.h"
+#include "enemy/standard_helpers.h"
 #include "stage/stage_assets.h"
 
 namespace {
 
 // The standard family by type and area. The families of behaviours fill their cells as
 // they are built; an empty cell runs nothing.
-constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {};
+constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22
+    {PickupPlacer, PickupPlacer, PickupPlacer, PickupPlacer},          // 23
+};
 
 struct StageEntry {
   int stage;

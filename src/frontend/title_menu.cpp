@@ -13,9 +13,9 @@
 #include "frontend/slot_screens.h"
 #include "media/bitmap_text.h"
 #include "media/frame.h"
+#include "media/hud_state.h"
 #include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/hud_state.h"
 
 TitleMenuState titleMenu;
 

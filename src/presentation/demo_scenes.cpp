@@ -7,10 +7,10 @@
 #include "base/input.h"
 #include "media/bitmap_text.h"
 #include "media/frame.h"
+#include "media/hud_state.h"
 #include "media/sound.h"
 #include "platform/platform.h"
 #include "presentation/demo_scenes.h"
-#include "presentation/hud_state.h"
 #include "presentation/scene_text.h"
 
 namespace {

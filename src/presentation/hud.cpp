@@ -6,10 +6,10 @@
 #include "core/camera.h"
 #include "media/asset_catalog.h"
 #include "media/bitmap_text.h"
+#include "media/hud_state.h"
 #include "platform/platform.h"
 #include "presentation/hud.h"
 #include "presentation/hud_parts.h"
-#include "presentation/hud_state.h"
 #include "presentation/scene_text.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "base/input.h"
 #include "base/play_modes.h"
 #include "media/bitmap_text.h"
+#include "media/hud_state.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/weapons.h"
 #include "presentation/hud.h"
 #include "presentation/hud_parts.h"
-#include "presentation/hud_state.h"
 
 namespace {
 

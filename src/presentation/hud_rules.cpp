@@ -1,8 +1,8 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "base/play_modes.h"
+#include "media/hud_state.h"
 #include "presentation/hud.h"
-#include "presentation/hud_state.h"
 
 namespace {
 

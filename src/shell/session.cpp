@@ -9,9 +9,9 @@
 #include "core/stage_load.h"
 #include "core/stage_start.h"
 #include "media/frame.h"
+#include "media/hud_state.h"
 #include "media/sound.h"
 #include "platform/platform.h"
-#include "presentation/hud_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "frontend/menu_driver.h"
 #include "frontend/title_menu.h"
 #include "media/frame.h"
-#include "presentation/hud_state.h"
+#include "media/hud_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "base/game_state.h"
 #include "base/state_record.h"
+#include "media/hud_state.h"
 #include "presentation/demo_scenes.h"
-#include "presentation/hud_state.h"
 #include "screen_driver.h"
 #include "support/harness.h"
 

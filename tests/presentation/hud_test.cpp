@@ -10,9 +10,9 @@
 #include "core/camera.h"
 #include "core/hazard_overlay.h"
 #include "core/world_state.h"
+#include "media/hud_state.h"
 #include "platform/platform.h"
 #include "presentation/hud.h"
-#include "presentation/hud_state.h"
 #include "shell/session.h"
 #include "support/harness.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/hud_state.h"
+#include "media/hud_state.h"
 
 #include "base/game_state.h"
 
