@@ -1,6 +1,7 @@
 #include "enemy/enemy_dispatch.h"
 
 #include "base/game_state.h"
+#include "enemy/stage03.h"
 #include "enemy/standard_helpers.h"
 #include "stage/stage_assets.h"
 
@@ -21,7 +22,10 @@ struct StageEntry {
 };
 
 // The stages' own enemies, one row per stage and type.
-constexpr StageEntry STAGE_ENTRIES[] = {{0, 0, nullptr}};
+constexpr StageEntry STAGE_ENTRIES[] = {
+    {3, 24, Stage03Type24},
+    {3, 25, Stage03Type25},
+};
 
 }  // namespace
 
