@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "base/gait.h"
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/play_modes.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int16_t CROUCH_DEPTH = 21;
-// The walking cycle's 20/9 ratio, taken in whole numbers as the stride has always been.
-constexpr int STRIDE_RATIO = 20 / 9;
 constexpr int LANDING_QUIET_FRAMES = 320;  // stage 13 opens with a drop that lands silently
 
 bool Cleared() { return game.clearCounter > 0; }
@@ -238,10 +237,8 @@ namespace {
 
 // Both legs stride in the walking direction; short taps keep the feet planted.
 void WalkLegs() {
-  int stride = int(std::trunc(std::fabs(player.VX) / 3 * 9 * STRIDE_RATIO)) + 1;
-  if (player.VX < 0) stride = -stride;
-  player.LegAngleA = NormalizeAngle(player.LegAngleA + stride);
-  player.LegAngleB = NormalizeAngle(player.LegAngleB + stride);
+  player.LegAngleA = AdvanceGait(MECH_STRIDE, player.LegAngleA, player.VX);
+  player.LegAngleB = AdvanceGait(MECH_STRIDE, player.LegAngleB, player.VX);
   player.LegFrameA = LegFrame(player.LegAngleA);
   player.LegFrameB = LegFrame(player.LegAngleB);
   bool tapping = ControlMode == CONTROL_NORMAL && !Cleared() && Hold(PAD_LEFT) < 8 &&

@@ -1,0 +1,90 @@
+// Legs drawn from separate pieces: each segment is a part whose behaviour calls one of these
+// rigs every frame. They turn the owner's motion into a gait phase, swing the segments with
+// it, bend knees and feet while a foot is lifted, set the feet on the ground, shake the
+// screen at footfalls and pose the legs in the air.
+//
+// A segment's spawn frame is its place in the rig. A pair of legs: 0 and 1 the hips, 2 and 3
+// the knees, 4 and 5 the feet. A part drawn dimmed is the far leg.
+//
+// The rigs reach the owner and the parent part only through PartOwner and PartParent, so a
+// segment whose owner or parent is gone simply stops.
+#pragma once
+
+#include <cstdint>
+
+#include "parts/enemy_part.h"
+
+// Segment roles of a pair of legs.
+enum LegRole : int {
+  LEG_HIP_NEAR = 0,
+  LEG_HIP_FAR = 1,
+  LEG_KNEE_NEAR = 2,
+  LEG_KNEE_FAR = 3,
+  LEG_FOOT_NEAR = 4,
+  LEG_FOOT_FAR = 5,
+  LEG_ROLE_COUNT = 6,
+};
+
+// The scratch fields the rigs keep in a segment.
+constexpr int LEG_BEND = 0;        // WorkInt: the knee or foot bend now added to the angle
+constexpr int LEG_JOINT_COPY = 1;  // WorkInt: the mirrored parent angle, for the joint's drawing
+constexpr int LEG_REACH = 3;       // WorkReal: the foot's length (toe and ground probe)
+constexpr int LEG_LEDGE_FLAG = 0;  // Mark: the foot stands over the ledge its walker found
+
+// A knee bends only in the lifting half of its step, well inside it: the window opens at 64
+// and closes at 448 (the far leg's half step later).
+constexpr int KNEE_WINDOW_OPEN = 64;
+constexpr int KNEE_WINDOW_CLOSE = 448;
+constexpr int KNEE_GROW = 4;   // bend added per frame while lifting
+constexpr int KNEE_RELAX = 8;  // bend taken back per frame otherwise
+// Footfall sounds: a heavy step for a quiet rig, a quake for one that shakes the screen.
+constexpr int FOOTFALL_SOUND_QUIET = 40;
+constexpr int FOOTFALL_SOUND_SHAKING = 42;
+constexpr int KNEE_SOUND = 38;
+// A stepShake with its top bit set marks a silent walker: no shake, no sound.
+constexpr int16_t STEP_SHAKE_SILENT_BIT = int16_t(0x8000);
+// The owner staggers this many frames on landing.
+constexpr int16_t LANDING_STAGGER = 20;
+
+// Gait only, for single-sprite legs: set up on the first frame, follow the owner mirrored, and
+// walk while the owner stands and is not knocked back.
+void GaitFollow(int stride, EnemyPart& part);
+// Swing a segment from `from` to `to` with the gait of the owner's horizontal (vertical) speed.
+// Only the top segment (without a parent) walks and swings; the others hang from it.
+void LimbSwing(int stride, EnemyPart& part, double from, double to);
+void LimbSwingVertical(int stride, EnemyPart& part, double from, double to);
+// The same, anchored mirrored, and with the legs drawn up in the air.
+void LimbSwingMirrored(int stride, EnemyPart& part, double from, double to);
+
+// The six-segment pair of legs of heavy walkers and walking bosses.
+struct TwoLegSetup {
+  int stride = 10;
+  double swingFrom = 0, swingTo = 0;  // the near hip's range; the far hip swings mirrored
+  int kneeBend = 0;
+  int footBend = 0;
+  int footBase = 256;
+  int16_t stepShake = 0;  // shake frames at a footfall; top bit: silent
+  int probeMode = 0;      // non-zero: the feet ignore one-way platforms
+  double reach = 0;       // how far a foot may be corrected; 0 or less: the foot's own reach
+  bool upsideDown = false;  // hung from a ceiling
+};
+void TwoLegRig(EnemyPart& part, const TwoLegSetup& setup);
+
+// Shared by the rigs.
+// The bend of a lifting knee or foot: grows toward `goal` while lifting, relaxes otherwise.
+// True when it came back to straight this frame (the footfall).
+bool StepBend(int32_t& bend, bool lifting, int goal, int grow, int relax);
+// A foot that touches down: a screen shake of `shake` frames and the footfall sound.
+void Footfall(int16_t shake, int sound);
+// A correction d of a foot's level spread over the leg: all of it on the foot, two thirds on
+// the knee and a third on the hip (both truncated toward zero).
+void SpreadFootCorrection(EnemyPart& foot, EnemyPart* knee, EnemyPart* hip, int d);
+// The correction that puts the toe at (toeX, from fromY over range) on the ground below (or the
+// ceiling above): 0 when nothing is found or it is not below the limit.
+int FootCorrection(const EnemyPart& foot, double toeX, double fromY, double range, double limit, bool oneWay,
+                   bool upsideDown);
+
+// An arm (or a dying knee) pivoting toward `target`: one unit every 4 frames at first, faster
+// by a step every `accelEvery` frames, until it turns several units a frame. It remembers its
+// pivot on its first two frames (keepY: its pivot height is set by the caller).
+void SwingToAngle(EnemyPart& part, double length, int accelEvery, double target, bool keepY);
