@@ -3,6 +3,7 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
+#include "base/settings.h"
 #include "base/state_record.h"
 #include "enemy/enemy_pool.h"
 #include "media/sound.h"
@@ -120,6 +121,10 @@ TEST_F(MountTest, TheDashBoosterFadesAndRoarsOnItsStage) {
   gun->State = PART_SPAWNED;
   gun->Frame = 100;
   owner->KnockedBack = 1;
+  // The stage's own sounds, loaded and audible.
+  settings.seVolume = 100;
+  const int savedHandles[3] = {seHandles[49], seHandles[50], seHandles[51]};
+  seHandles[49] = seHandles[50] = seHandles[51] = 1;
   ClearSoundRequests();
   DashBoosterFlame(*gun);
   EXPECT_TRUE(soundState.seRequested[49]) << "the ignition";
@@ -135,6 +140,7 @@ TEST_F(MountTest, TheDashBoosterFadesAndRoarsOnItsStage) {
   ClearSoundRequests();
   DashBoosterFlame(*gun);
   EXPECT_FALSE(soundState.seRequested[51]) << "once";
+  for (int i = 0; i < 3; ++i) seHandles[49 + i] = savedHandles[i];
 }
 
 }  // namespace
