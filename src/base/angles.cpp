@@ -228,7 +228,8 @@ int ScaleInterval(int frames, int16_t index, bool promoteZero) {
 
 double UnscaleInterval(double x, int16_t index) {
   if (x == 0) return 0;
-  return x * 1000 / Factor(int16_t(std::clamp<int>(index, 0, 2)));
+  // A factor of 0 or below (no balance table read yet) acts as 1 rather than dividing by 0.
+  return x * 1000 / std::max<int32_t>(Factor(int16_t(std::clamp<int>(index, 0, 2))), 1);
 }
 
 double ScaleSpeed(double speed, int16_t index) {

@@ -22,6 +22,7 @@ struct BulletWorld {
   int16_t AlarmCounter = 0;
   double AlarmAnchorX = 0, AlarmAnchorY = 0;  // where the mech was when the alarm rose
   int16_t LiveBulletCount = 0;                // bullets new or flying, counted this frame
+  int16_t ShellHoldFrames = 0;                // frames the mech has waited at a boss's exit
   uint32_t lastSerial = 0;                    // the serial of the latest spawn
 };
 extern BulletWorld bulletWorld;
@@ -33,6 +34,7 @@ void VisitFields(V& v, const BulletWorld& w) {
   v("AlarmAnchorX", w.AlarmAnchorX);
   v("AlarmAnchorY", w.AlarmAnchorY);
   v("LiveBulletCount", w.LiveBulletCount);
+  v("ShellHoldFrames", w.ShellHoldFrames);
   v("lastSerial", w.lastSerial);
 }
 

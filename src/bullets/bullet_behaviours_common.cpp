@@ -1,0 +1,60 @@
+// The bullets every area shares. Each sets itself up on its first run (sound, hit circle,
+// damage), then flies and animates; the impact frames play once it has ended.
+#include "base/angle_steps.h"
+#include "base/angles.h"
+#include "bullets/bullet_behaviours.h"
+#include "bullets/bullet_pool.h"
+#include "enemy/enemy_sounds.h"
+#include "media/sound.h"
+
+namespace {
+
+constexpr int SMALL_BULLET_RADIUS = 3;
+constexpr int16_t SMALL_BULLET_DAMAGE = 30;
+// The accelerating bullet reaches its full speed in this many frames.
+constexpr double ACCELERATION_FRAMES = 100.0;
+
+void Launch(EnemyBullet& b) {
+  b.State = BULLET_ACTIVE;
+  PlaySoundEffect(SE_ENEMY_SHOT_HEAVY);
+  SetBulletHitCircle(b, 0, SMALL_BULLET_RADIUS, 0, 0);
+  b.Damage = SMALL_BULLET_DAMAGE;
+}
+
+void Fly(EnemyBullet& b) {
+  b.X += b.VX;
+  b.Y += b.VY;
+  AnimateBullet(b);
+}
+
+}  // namespace
+
+void BulletT0(EnemyBullet& b) {
+  double& accel = b.WorkReal[0];
+  double& topSpeed = b.WorkReal[1];
+  switch (b.State) {
+    case BULLET_NEW:
+      Launch(b);
+      accel = b.Speed / ACCELERATION_FRAMES;
+      topSpeed = b.Speed;
+      b.Speed = 0;
+      break;
+    case BULLET_ACTIVE:
+      b.Speed = ApproachValue(b.Speed, accel, topSpeed);
+      b.VX = CosA(b.MoveAngle) * b.Speed;
+      b.VY = SinA(b.MoveAngle) * b.Speed;
+      Fly(b);
+      break;
+    case BULLET_ENDING: AnimateBulletDeath(b); break;
+    default: break;
+  }
+}
+
+void BulletT1(EnemyBullet& b) {
+  switch (b.State) {
+    case BULLET_NEW: Launch(b); break;
+    case BULLET_ACTIVE: Fly(b); break;
+    case BULLET_ENDING: AnimateBulletDeath(b); break;
+    default: break;
+  }
+}
