@@ -15,10 +15,10 @@
 #include "core/solids.h"
 #include "core/world_state.h"
 #include "enemy/enemy_actions.h"
+#include "media/hud_state.h"
 #include "media/sound.h"
 #include "player/damage.h"
 #include "player/player.h"
-#include "presentation/hud_state.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ bool HitsMech(const EnemyBullet& b) {
 
 bool TouchesEnemy(const EnemyBullet& b, const Enemy& enemy) {
   for (int i = 0; i < BULLET_HIT_CIRCLES && b.HitRadius[i] >= 0; ++i) {
-    if (CircleTouchesEnemyBody(enemy, CircleX(b, i), CircleY(b, i), b.HitRadius[i])) return true;
+    if (CircleTouchesEnemy(enemy, CircleX(b, i), CircleY(b, i), b.HitRadius[i])) return true;
   }
   return false;
 }

@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
-#include "base/angles.h"
+#include "enemy/enemy_hits.h"
 
-namespace {
-
-constexpr int16_t PLATFORM_CATEGORY = 2;
-constexpr int16_t SUNK_IN_WALL = 2;  // WallEmerge of +-2: still inside the terrain
-constexpr int16_t FACING_RIGHT_FROM = 2;
-
-}  // namespace
-
-bool CircleTouchesEnemyBody(const Enemy& enemy, double x, double y, int radius) {
-  if (enemy.State != ENEMY_ACTIVE || enemy.Category == PLATFORM_CATEGORY || enemy.HitClass <= 1) return false;
-  if (enemy.WallEmerge == SUNK_IN_WALL || enemy.WallEmerge == -SUNK_IN_WALL) return false;
-  const double bodyY = enemy.Y + enemy.BodyOffsetY;
-  const bool mirrored = enemy.Facing4 >= FACING_RIGHT_FROM;
-  for (int i = 0; i < ENEMY_HIT_CIRCLES && enemy.HitRadius[i] >= 1; ++i) {
-    const double along = mirrored ? -enemy.HitOffsetX[i] : enemy.HitOffsetX[i];
-    const double cx = RotateOffsetX(enemy.X, along, enemy.HitOffsetY[i], enemy.Angle);
-    const double cy = RotateOffsetY(bodyY, along, enemy.HitOffsetY[i], enemy.Angle);
-    if (CirclesOverlap(x, y, int16_t(radius), cx, cy, enemy.HitRadius[i])) return true;
-  }
-  return false;
+bool CircleTouchesEnemy(const Enemy& enemy, double x, double y, int radius) {
+  return EnemyHitTest(HIT_BY_SHOT, x, y, radius, enemy, ANSWER_HP) != NO_HIT;
 }
 
 void Class3Bands(int* mainFirst, int* mainEnd, int* altFirst, int* altEnd) {

@@ -1,17 +1,13 @@
 // The class-3 enemies that enemy bullets and missiles can strike (breakable walls, allied
-// machines and other targets in the class-3 bands), and the circle test against an enemy's
-// body. The body test stands in for the enemy pool's full hit test (which also looks at the
-// enemy's parts) until that exists; it answers the same question for the body alone.
+// machines and other targets in the class-3 bands).
 #pragma once
 
 #include "enemy/enemy.h"
 #include "enemy/enemy_pool.h"
 
-// True when the circle touches one of the enemy's body circles. Only an active enemy that
-// is not a platform, can be shot (hit class above 1) and is not sunk inside a wall counts.
-// Circle i sits at (X, Y + BodyOffsetY) moved by HitOffsetX[i] (mirrored while the enemy
-// faces right) along and HitOffsetY[i] to the side at the enemy's Angle.
-bool CircleTouchesEnemyBody(const Enemy& enemy, double x, double y, int radius);
+// True when the circle touches the enemy as a shot would: its body circles, then the parts
+// that answer for it (an enemy still sunk in its wall cannot be touched).
+bool CircleTouchesEnemy(const Enemy& enemy, double x, double y, int radius);
 
 // The slots of the class-3 bands in use on this stage: [first, end) of the main band up to
 // its high-water mark and of the alternate band up to its mark.

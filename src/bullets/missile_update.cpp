@@ -48,7 +48,7 @@ void ContactWithMech(Missile& m) {
 
 bool TouchesEnemy(const Missile& m, const Enemy& enemy) {
   for (int i = 0; i < MISSILE_CIRCLES && m.CircleRadius[i] >= 0; ++i) {
-    if (CircleTouchesEnemyBody(enemy, MissileCircleX(m, i), MissileCircleY(m, i), m.CircleRadius[i])) return true;
+    if (CircleTouchesEnemy(enemy, MissileCircleX(m, i), MissileCircleY(m, i), m.CircleRadius[i])) return true;
   }
   return false;
 }

@@ -5,6 +5,10 @@
 #include "base/game_state.h"
 #include "base/input.h"
 #include "base/play_modes.h"
+#include "bullets/bullet_pool.h"
+#include "bullets/bullet_update.h"
+#include "bullets/missile_pool.h"
+#include "bullets/missile_update.h"
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/hazard_overlay.h"
@@ -77,11 +81,10 @@ void RunPass(WorldPass pass) {
     case PASS_CLASS3_FLAGGED:
       UpdateEnemyRange(player.X, player.Y, stageDisplay.Class3AltStart, enemyBands.alternateEnd[3]);
       break;
-    // The missiles and the enemy bullets run here once their updates are in the game.
-    case PASS_MISSILES_LOW:
-    case PASS_MISSILES_HIGH:
-    case PASS_BULLETS_LOW:
-    case PASS_BULLETS_HIGH:
+    case PASS_MISSILES_LOW: UpdateMissiles(0, MISSILE_HALF); break;
+    case PASS_MISSILES_HIGH: UpdateMissiles(MISSILE_HALF, MISSILE_POOL_SIZE); break;
+    case PASS_BULLETS_LOW: UpdateEnemyBullets(0, BULLET_HALF); break;
+    case PASS_BULLETS_HIGH: UpdateEnemyBullets(BULLET_HALF, BULLET_POOL_SIZE); break;
     default:
       break;
   }
@@ -106,6 +109,18 @@ void DrawPassFrozen(WorldPass pass) {
       for (int slot = SHOTS_SPLIT + 1; slot <= SHOTS_LAST; ++slot) DrawPlayerShot(slot);
       break;
     case PASS_WARNING_MARKERS: DrawWarningMarkers(); break;
+    case PASS_MISSILES_LOW:
+      for (int slot = 0; slot < MISSILE_HALF; ++slot) DrawMissile(MissilePool[slot]);
+      break;
+    case PASS_MISSILES_HIGH:
+      for (int slot = MISSILE_HALF; slot < MISSILE_POOL_SIZE; ++slot) DrawMissile(MissilePool[slot]);
+      break;
+    case PASS_BULLETS_LOW:
+      for (int slot = 0; slot < BULLET_HALF; ++slot) DrawBullet(EnemyBulletPool[slot]);
+      break;
+    case PASS_BULLETS_HIGH:
+      for (int slot = BULLET_HALF; slot < BULLET_POOL_SIZE; ++slot) DrawBullet(EnemyBulletPool[slot]);
+      break;
     case PASS_CLASS0_NORMAL: DrawEnemyRange(0, enemyBands.mainEnd[0]); break;
     case PASS_CLASS0_FLAGGED: DrawEnemyRange(stageDisplay.Class0AltStart, enemyBands.alternateEnd[0]); break;
     case PASS_CLASS1: DrawEnemyRange(CLASS1_FIRST_SLOT, enemyBands.classEnd[1]); break;

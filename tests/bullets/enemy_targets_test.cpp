@@ -53,7 +53,7 @@ TEST_F(Class3TargetTest, TheBodyCirclesFollowFacingAndOnlyAShootableBodyCounts) 
     SCOPED_TRACE(c.name);
     SetUp();
     c.setUp(*target);
-    EXPECT_EQ(CircleTouchesEnemyBody(*target, c.x, 200, 2), c.touches);
+    EXPECT_EQ(CircleTouchesEnemy(*target, c.x, 200, 2), c.touches);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "base/angles.h"
 #include "base/gait.h"
 #include "base/game_state.h"
+#include "base/settings.h"
 #include "base/state_record.h"
 #include "core/camera.h"
 #include "core/test_map.h"
@@ -70,7 +71,18 @@ class TwoLegRigTest : public ::testing::Test {
     foot = AttachPartB(*owner, 2, 24, 40, 0, 0, knee, LEG_FOOT_NEAR);
     ASSERT_TRUE(hip && knee && foot);
     for (EnemyPart* p : {hip, knee, foot}) p->State = PART_ACTIVE;
+    // The footfall and knee sounds, loaded and audible, so their requests can be heard.
+    settings.seVolume = 100;
+    for (int id = FIRST_LEG_SOUND; id <= LAST_LEG_SOUND; ++id) {
+      savedHandles[id - FIRST_LEG_SOUND] = seHandles[id];
+      seHandles[id] = 1;
+    }
   }
+  void TearDown() override {
+    for (int id = FIRST_LEG_SOUND; id <= LAST_LEG_SOUND; ++id) seHandles[id] = savedHandles[id - FIRST_LEG_SOUND];
+  }
+  static constexpr int FIRST_LEG_SOUND = 37, LAST_LEG_SOUND = 42;
+  int savedHandles[LAST_LEG_SOUND - FIRST_LEG_SOUND + 1] = {};
 
   void ClearFrame() {
     ClearSoundRequests();
