@@ -69,9 +69,6 @@ bool BumpedAhead(const Enemy& enemy);
 // Some soldier or walker (classes 1 and 2) stands on this enemy.
 bool SomeoneStandsOnMe(const Enemy& enemy);
 
-// Where body circle i of an enemy sits (offsets mirrored while it faces right).
-double BodyCircleX(const Enemy& enemy, int i);
-double BodyCircleY(const Enemy& enemy, int i);
 // How many hit circles are in use: the list ends at the first radius below 1.
 int BodyCircleCount(const Enemy& enemy);
 // Whether the body can be hit by shots now: active, not a platform, shootable, and at least

@@ -11,6 +11,7 @@
 #include "core/camera.h"
 #include "core/effects.h"
 #include "enemy/enemy_actions.h"
+#include "enemy/enemy_hits.h"
 #include "enemy/enemy_pool.h"
 #include "enemy/enemy_sounds.h"
 #include "media/sound.h"
@@ -38,22 +39,12 @@ int CircleCount(const int16_t (&radius)[N]) {
   return n;
 }
 
-double PartCircleX(const EnemyPart& part, int i) {
-  const double mirror = part.Facing >= 2 ? -1.0 : 1.0;
-  return RotateOffsetX(part.X, mirror * part.HitOffsetX[i], part.HitOffsetY[i], part.Angle);
-}
-
-double PartCircleY(const EnemyPart& part, int i) {
-  const double mirror = part.Facing >= 2 ? -1.0 : 1.0;
-  return RotateOffsetY(part.Y + part.HitYOffset, mirror * part.HitOffsetX[i], part.HitOffsetY[i], part.Angle);
-}
-
 // The body of `enemy` (as shots see it) touching a circle.
 bool BodyTouches(const Enemy& enemy, double x, double y, int16_t radius) {
   if (!BodyHittable(enemy)) return false;
   const int n = BodyCircleCount(enemy);
   for (int i = 0; i < n; ++i) {
-    if (CirclesOverlap(BodyCircleX(enemy, i), BodyCircleY(enemy, i), enemy.HitRadius[i], x, y, radius)) return true;
+    if (CirclesOverlap(EnemyCircleX(enemy, i), EnemyCircleY(enemy, i), enemy.HitRadius[i], x, y, radius)) return true;
   }
   return false;
 }
@@ -127,16 +118,6 @@ bool SomeoneStandsOnMe(const Enemy& enemy) {
   return false;
 }
 
-double BodyCircleX(const Enemy& enemy, int i) {
-  const double mirror = enemy.Facing4 >= 2 ? -1.0 : 1.0;
-  return RotateOffsetX(enemy.X, mirror * enemy.HitOffsetX[i], enemy.HitOffsetY[i], enemy.Angle);
-}
-
-double BodyCircleY(const Enemy& enemy, int i) {
-  const double mirror = enemy.Facing4 >= 2 ? -1.0 : 1.0;
-  return RotateOffsetY(enemy.Y + enemy.BodyOffsetY, mirror * enemy.HitOffsetX[i], enemy.HitOffsetY[i], enemy.Angle);
-}
-
 int BodyCircleCount(const Enemy& enemy) { return CircleCount(enemy.HitRadius); }
 
 bool BodyHittable(const Enemy& enemy) {
@@ -153,7 +134,7 @@ void SmashBreakables(Enemy& enemy, int categoryA, int categoryB) {
     if (&block == &enemy || block.State != ENEMY_ACTIVE || !wanted(block.Category)) return;
     const int n = BodyCircleCount(block);
     for (int i = 0; i < n; ++i) {
-      if (BodyTouches(enemy, BodyCircleX(block, i), BodyCircleY(block, i), block.HitRadius[i])) {
+      if (BodyTouches(enemy, EnemyCircleX(block, i), EnemyCircleY(block, i), block.HitRadius[i])) {
         block.State = ENEMY_DESTROYED;
         return;
       }
@@ -169,7 +150,7 @@ void BlastBreakables(const EnemyPart& part, int damage) {
     // Each touching circle takes the damage, but a block destroyed by one circle is not hit
     // (and scored) again by the next.
     for (int i = 0; i < n && block.State == ENEMY_ACTIVE; ++i) {
-      if (BlastTouches(part, BodyCircleX(block, i), BodyCircleY(block, i), block.HitRadius[i])) {
+      if (BlastTouches(part, EnemyCircleX(block, i), EnemyCircleY(block, i), block.HitRadius[i])) {
         DamageEnemy(block, damage);
       }
     }
