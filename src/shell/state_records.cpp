@@ -100,7 +100,7 @@ StateRecord StageDisplayRecord() {
 // The moving solids: the table's own values field by field, each body as a slot.
 StateRecord PlatformTableRecord() {
   StateRecord r{"PlatformTable.", &PlatformTable, sizeof PlatformTable, sizeof PlatformTable};
-  r.reset = [] { PlatformTable = PlatformTableState{}; };
+  r.reset = [] { ResetPlatformTable(); };  // every entry free (-1), not slot 0
   r.digest = [](DigestBuilder& d) {
     EntryVisitor v{&d};
     d.prefix = "PlatformTable.";
