@@ -12,17 +12,32 @@
 #include "core/test_map.h"
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_pool.h"
+#include "parts/part_pool.h"
 #include "player/player.h"
 
 namespace test {
+
+// A fresh game with empty enemy and part pools and one active soldier at (x, y): the owner
+// that part tests hang their parts on.
+inline Enemy* FreshOwner(double x, double y) {
+  BuildAngleTables();
+  state::ResetGameState();
+  ResetEnemyPool();
+  ResetPartPool();
+  EnemySpawn spawn;
+  spawn.type = 70;
+  spawn.x = x;
+  spawn.y = y;
+  Enemy* owner = SpawnEnemy(spawn);
+  if (owner != nullptr) owner->State = ENEMY_ACTIVE;
+  return owner;
+}
 
 class EnemyFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     state::ResetGameState();
     BuildAngleTables();
-    // As a stage load does: a fresh game state leaves every table entry at 0 (slot 0).
-    ResetPlatformTable();
     BuildTestMap(std::vector<std::string>(8, std::string(20, '.')));
   }
 

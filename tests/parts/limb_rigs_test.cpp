@@ -11,6 +11,7 @@
 #include "base/state_record.h"
 #include "core/camera.h"
 #include "core/test_map.h"
+#include "enemy/enemy_fixture.h"
 #include "enemy/enemy_pool.h"
 #include "media/sound.h"
 #include "parts/limb_rigs.h"
@@ -55,17 +56,8 @@ TEST(GaitSwingTest, ATriangleWaveBetweenTheTwoAngles) {
 class TwoLegRigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildAngleTables();
-    state::ResetGameState();
-    ResetEnemyPool();
-    ResetPartPool();
-    EnemySpawn spawn;
-    spawn.type = 70;
-    spawn.x = 100;
-    spawn.y = 100;
-    owner = SpawnEnemy(spawn);
+    owner = test::FreshOwner(100, 100);
     ASSERT_NE(owner, nullptr);
-    owner->State = ENEMY_ACTIVE;
     hip = AttachPartB(*owner, 0, 24, 0, 0, 0, nullptr, LEG_HIP_NEAR);
     knee = AttachPartB(*owner, 1, 24, 40, 0, 0, hip, LEG_KNEE_NEAR);
     foot = AttachPartB(*owner, 2, 24, 40, 0, 0, knee, LEG_FOOT_NEAR);

@@ -5,6 +5,7 @@
 #include "base/game_state.h"
 #include "base/settings.h"
 #include "base/state_record.h"
+#include "enemy/enemy_fixture.h"
 #include "enemy/enemy_pool.h"
 #include "media/sound.h"
 #include "parts/jet_flames.h"
@@ -16,17 +17,8 @@ namespace {
 class MountTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildAngleTables();
-    state::ResetGameState();
-    ResetEnemyPool();
-    ResetPartPool();
-    EnemySpawn spawn;
-    spawn.type = 70;
-    spawn.x = 100;
-    spawn.y = 100;
-    owner = SpawnEnemy(spawn);
+    owner = test::FreshOwner(100, 100);
     ASSERT_NE(owner, nullptr);
-    owner->State = ENEMY_ACTIVE;
     owner->BodyOffsetY = -20;
     owner->HeadOffsetY = -30;
     gun = AttachPartB(*owner, 0, 5, 0, 0, 0, nullptr, 0);

@@ -4,6 +4,7 @@
 #include "base/game_state.h"
 #include "base/state_record.h"
 #include "core/world_state.h"
+#include "enemy/enemy_fixture.h"
 #include "enemy/enemy_pool.h"
 #include "parts/part_pool.h"
 
@@ -12,17 +13,8 @@ namespace {
 class PartPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildAngleTables();
-    state::ResetGameState();
-    ResetEnemyPool();
-    ResetPartPool();
-    EnemySpawn spawn;
-    spawn.type = 70;
-    spawn.x = 400;
-    spawn.y = 300;
-    owner = SpawnEnemy(spawn);
+    owner = test::FreshOwner(400, 300);
     ASSERT_NE(owner, nullptr);
-    owner->State = ENEMY_ACTIVE;
   }
   Enemy* owner = nullptr;
 };
