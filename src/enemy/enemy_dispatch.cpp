@@ -1,6 +1,7 @@
 #include "enemy/enemy_dispatch.h"
 
 #include "base/game_state.h"
+#include "enemy/gate.h"
 #include "enemy/stage03.h"
 #include "enemy/standard_helpers.h"
 #include "stage/stage_assets.h"
@@ -10,7 +11,9 @@ namespace {
 // The standard family by type and area. The families of behaviours fill their cells as
 // they are built; an empty cell runs nothing.
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {Gate, Gate, Gate, Gate},  // 12
+    {}, {}, {}, {}, {}, {}, {}, {}, {},
     {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22
     {PickupPlacer, PickupPlacer, PickupPlacer, PickupPlacer},          // 23
 };

@@ -6,6 +6,7 @@
 #include "base/game_state.h"
 #include "base/play_modes.h"
 #include "core/camera.h"
+#include "core/solids.h"
 #include "core/world_state.h"
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_dispatch.h"
@@ -113,6 +114,23 @@ void BeforeBehaviour(Enemy& e) {
   e.PrevY = e.Y;
 }
 
+// A platform's solid body follows it: where it stood before it moved this frame, where it
+// is now, and its box.
+void SyncPlatformBody(const Enemy& e) {
+  if (e.Category != 2 || e.PlatformEntry < 0 || e.PlatformEntry >= PLATFORM_TABLE_SIZE) return;
+  SolidBody& body = PlatformTable.bodies[e.PlatformEntry];
+  body.active = e.State == ENEMY_ACTIVE;
+  body.x = e.X;
+  body.y = e.Y;
+  body.prevX = e.LastSeenX;
+  body.prevY = e.LastSeenY;
+  body.vx = e.X - e.LastSeenX;
+  body.vy = e.Y - e.LastSeenY;
+  body.halfWidth = e.TerrainHalfWidth;
+  body.up = e.TerrainUp;
+  body.down = e.TerrainDown;
+}
+
 void Age(Enemy& e) {
   e.Age = (e.Age + 1) % AGE_WRAP;
   e.ActiveTime = (e.ActiveTime + 1) % AGE_WRAP;
@@ -143,6 +161,7 @@ void UpdateEnemy(Enemy& e, int slot) {
     ReleaseEnemy(e);
     return;
   }
+  SyncPlatformBody(e);
 
   // The mech reached the exit: soldiers outside the map go, the rest fall when a boss says so.
   if (e.State == ENEMY_ACTIVE && InCombatBands(slot) && game.stageCleared) {
