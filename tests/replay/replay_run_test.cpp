@@ -92,6 +92,12 @@ TEST_F(ReplayRun, TwoRunsOfARecordingGiveTheSameDigests) {
   EXPECT_FALSE(replay::FirstDivergence(first.log, second.log, &divergence))
       << "frame " << divergence.frame << " " << divergence.entry;
   EXPECT_TRUE(replay::WriteDigestLog(first.log) == replay::WriteDigestLog(second.log));
+  EXPECT_EQ(first.summary.stageReached, 1);
+  EXPECT_EQ(first.summary.stagesCleared, 0);
+  EXPECT_EQ(first.summary.hp, 200);
+  EXPECT_EQ(first.summary.frames, first.log.frames.size());
+  EXPECT_EQ(replay::SummaryLine(first.summary).rfind("stage 1 reached, 0 stages cleared, score ", 0), 0u)
+      << replay::SummaryLine(first.summary);
 }
 
 TEST_F(ReplayRun, ARunStopsAtTheFirstDivergenceAndNamesIt) {

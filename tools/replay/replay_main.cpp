@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
       std::printf("%zu %08x\n", f, total.Digest());
     }
     if (argc >= 4 && !WriteText(fs::absolute(argv[3]), replay::WriteDigestLog(result.log))) return 2;
+    std::printf("%s\n", replay::SummaryLine(result.summary).c_str());
     return result.exitCode;
   }
   if (mode == "pictures" && argc >= 5) {

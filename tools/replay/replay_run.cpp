@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -148,8 +149,18 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
   check.expected = expected;
   std::vector<DigestEntry> entries;
   std::vector<uint32_t> lastHashes;
+  bool wasCleared = false;
   result.exitCode = RunWithRecording(gameDir, recording, [&]() {
     if (result.diverged) return;
+    RunSummary& s = result.summary;
+    s.frames++;
+    if (game.Stage > 0) {
+      s.stageReached = std::max<int>(s.stageReached, game.Stage);
+      s.score = game.score;
+      s.hp = game.hp;
+      if (game.stageCleared && !wasCleared) s.stagesCleared++;
+      wasCleared = game.stageCleared;
+    }
     if (watcher) watcher(result.log.frames.size());
     DigestGameState(&entries);
     AppendDigestFrame(entries, &result.log, &lastHashes);
@@ -185,6 +196,13 @@ int RecordSession(const std::string& gameDir, Recording* recording) {
   int result = RunGame();
   ClearHooks(workingDirectory);
   return result;
+}
+
+std::string SummaryLine(const RunSummary& s) {
+  char line[160];
+  std::snprintf(line, sizeof line, "stage %d reached, %d stage%s cleared, score %d, hit points %d, %zu frames",
+                s.stageReached, s.stagesCleared, s.stagesCleared == 1 ? "" : "s", int(s.score), int(s.hp), s.frames);
+  return line;
 }
 
 std::string DivergenceReport(const RunResult& result) {

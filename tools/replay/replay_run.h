@@ -2,6 +2,8 @@
 // every presented frame.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,13 +11,27 @@
 
 namespace replay {
 
+// How far a run got, for a person reading it: the highest stage reached, how many stages
+// were cleared, and the score and hit points of the last frame played in a stage.
+struct RunSummary {
+  int stageReached = 0;
+  int stagesCleared = 0;
+  int32_t score = 0;
+  int32_t hp = 0;
+  size_t frames = 0;
+};
+
 struct RunResult {
   int exitCode = 0;      // what RunGame returned; 2 when the run could not start
   DigestLog log;         // the digests of every presented frame
   bool diverged = false;  // only when an expected log was given
   Divergence divergence;
   std::string slotFields;  // what a diverging pool slot held at that frame
+  RunSummary summary;
 };
+
+// "stage 3 reached, 2 stages cleared, score 48200, hit points 150, 5120 frames"
+std::string SummaryLine(const RunSummary& summary);
 
 // Plays the recording in a scratch game directory whose data/ and data_noenc/ point at
 // gameDir's, with the recording's settings, seed and start values. With an expected log
