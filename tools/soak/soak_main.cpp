@@ -2,7 +2,8 @@
 //   gravel_soak <game-dir> [frames-per-stage] [first-stage] [last-stage]
 // Each run starts a stage as a new game would, plays the given number of frames (clearing
 // into following stages if the bot gets that far), then holds RESET. A run whose stage loop
-// does not end within a generous margin is a stuck loop and fails the soak.
+// does not end within a generous margin is a stuck loop and fails the soak, and so does a
+// frame after which the enemy pools break what must always hold (soak_invariants.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "shell/session.h"
 #include "shell/stage_flow.h"
 #include "soak_bot.h"
+#include "soak_invariants.h"
 
 namespace {
 
@@ -53,8 +55,17 @@ int main(int argc, char** argv) {
   soak::Bot bot;
   int framesInRun = 0;
   bool stuck = false;
+  std::string broken;
   platform::SetInputProvider([&](platform::InputFrame* frame) {
     ++framesInRun;
+    if (broken.empty()) {
+      broken = soak::BrokenInvariant();
+      if (!broken.empty()) {
+        std::printf("SOAK FAILED: difficulty %d stage %d frame %d: %s\n", game.Difficulty, game.Stage, framesInRun,
+                    broken.c_str());
+        platform::RequestQuit();
+      }
+    }
     bot.leaving = framesInRun > framesPerStage;
     if (framesInRun > framesPerStage + STUCK_MARGIN_FRAMES) {
       stuck = true;
@@ -87,6 +98,7 @@ int main(int argc, char** argv) {
       ++runs;
       std::printf("difficulty %d stage %2d: %d frames, ended %s\n", difficulty, stage, framesInRun,
                   stuck ? "STUCK" : game.running ? "normally" : "with the game stopped");
+      if (!broken.empty()) return 1;
       if (!game.running && !stuck) {
         std::printf("the game stopped during the run (a stage failed to load?)\n");
         return 1;
