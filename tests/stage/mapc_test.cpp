@@ -139,7 +139,7 @@ TEST(StageCompiler, EnemiesGatesAndTheirCodes) {
       "e = enemy 1:0 wave 0",
       "k = enemy 2:25 wave 1 required",
       "w = enemy 0:24 wave 1 param 2 on #",
-      "q = enemy 0:24 wave 1 required on #",
+      "q = enemy 3:24 wave 1 required on #",
       "v = enemy 1:7 wave 0 emerge param 17",
       "d = enemy 1:1 wave 1 dormant",
       "g = gate wave 1 from-right opening",
@@ -257,6 +257,8 @@ TEST(StageCompiler, RefusesBrokenStages) {
        "stage90: cell (5, 13): zone A0 needs the event layer"},
       {"required and a parameter", [](Source& s) { s.key.push_back("e = enemy 1:0 wave 0 required param 4"); s.Put(9, 12, 'e'); },
        "stage90: cell (9, 12): enemy 'e': a cell carries either the required flag or a spawn parameter"},
+      {"required scenery", [](Source& s) { s.key.push_back("e = enemy 0:22 wave 0 required"); s.Put(9, 12, 'e'); },
+       "stage90: cell (9, 12): enemy 'e': class 0 is never fought, so it cannot be required"},
       {"unknown character", [](Source& s) { s.Put(9, 12, 'Y'); }, "stage90: cell (9, 12): unknown character 'Y'"},
   };
   for (const Case& c : cases) {

@@ -177,6 +177,11 @@ struct Build {
       Fail(c, r, owner + ": a cell carries either the required flag or a spawn parameter, not both");
       return;
     }
+    // Scenery and helpers (class 0) are never fought: required, they would hold a gate for ever.
+    if (e.required && e.type >= 0 && e.type < 64) {
+      Fail(c, r, owner + ": class 0 is never fought, so it cannot be required");
+      return;
+    }
     bool solid = cell.code == 1;
     if (e.required) {
       if (solid) PlaceSolidEvent(c, r, EVENT_SOLID_REQUIRED, owner);
