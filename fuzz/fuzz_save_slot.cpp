@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SlotHeader header;
   SlotStatus status = ReadSlotHeader(7, &header);
   bool loaded = ReadSlot(7);
-  if (loaded != (status == SlotStatus::Valid)) __builtin_trap();
+  if (loaded != (status == SlotStatus::VALID)) __builtin_trap();
   if (loaded) {
     if (game.Difficulty < 0 || game.Difficulty > 3 || game.Stage < 1 || game.Stage > 43) __builtin_trap();
     if (game.hp < 1 || game.hp > 200 || game.weapons.current < 0 || game.weapons.current > 7) __builtin_trap();
