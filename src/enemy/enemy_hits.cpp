@@ -77,10 +77,6 @@ void ExchangeContactPush(Enemy& enemy, double motionX, double motionY, int damag
 
 namespace {
 
-void SpawnImpact(int type, double x, double y, int angle) {
-  SpawnEffect(type, x, y, angle, angle, 0, EFFECT_BAND_FRONT, 1.0);
-}
-
 void BeamAgainstEnemy(Enemy& enemy, PlayerShot& shot) {
   double endX = shot.BeamEndX, endY = shot.BeamEndY;
   const int16_t r = EnemyBeamTest(&endX, &endY, shot.X, shot.Y, shot.Points[0].Radius, enemy);
@@ -149,6 +145,10 @@ void PointsAgainstEnemy(Enemy& enemy, int slot) {
 }
 
 }  // namespace
+
+void SpawnImpact(int type, double x, double y, int angle) {
+  SpawnEffect(type, x, y, angle, angle, 0, EFFECT_BAND_FRONT, 1.0);
+}
 
 double EnemyCircleX(const Enemy& enemy, int i) {
   const double along = Mirrored(enemy) ? -enemy.HitOffsetX[i] : enemy.HitOffsetX[i];

@@ -36,6 +36,9 @@ void ExchangeContactPush(Enemy& enemy, double motionX, double motionY, int damag
 // homing offers.
 void ShotsAgainstEnemy(Enemy& enemy);
 
+// The spark where a shot of the mech strikes an enemy or a part (shielded or vulnerable).
+void SpawnImpact(int type, double x, double y, int angle);
+
 // The centre of body circle i of an enemy, turned with it and mirrored when it faces right.
 double EnemyCircleX(const Enemy& enemy, int i);
 double EnemyCircleY(const Enemy& enemy, int i);

@@ -196,6 +196,8 @@ void UpdateEnemy(Enemy& e, int slot) {
 
 void UpdateEnemyRange(double playerX, double playerY, int first, int end) {
   end = std::min(end, ENEMY_POOL_SIZE);
+  // Neither the mech's place nor its control changes during the band; only its death can.
+  const bool mechInPlay = ControlMode == CONTROL_NORMAL && !IsOffScreen(player.X, player.Y, player.VisibilityMargin);
   for (int slot = first; slot < end; ++slot) {
     // Jump the unused ends of the class-1 and class-2 main bands.
     if (slot >= enemyBands.mainEnd[1] && slot < CLASS1_ALT_FIRST_SLOT) slot = CLASS1_ALT_FIRST_SLOT;
@@ -204,9 +206,7 @@ void UpdateEnemyRange(double playerX, double playerY, int first, int end) {
     }
     if (slot >= end) break;
     Enemy& e = EnemyPool[slot];
-    const bool mechCanTouch = game.DeathCounter == 0 && ControlMode == CONTROL_NORMAL &&
-                              !IsOffScreen(player.X, player.Y, player.VisibilityMargin);
-    if (mechCanTouch && e.State != ENEMY_FREE) {
+    if (mechInPlay && game.DeathCounter == 0 && e.State != ENEMY_FREE) {
       const int16_t damage = EnemyContactTest(playerX, playerY, e);
       if (damage >= 0) {
         if (damage > 0 && game.hp > 0) {

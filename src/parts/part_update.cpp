@@ -27,10 +27,6 @@ constexpr int16_t SHIELDED = -1;
 
 bool SeeksTarget(const PlayerShot& shot) { return shot.Type == SHOT_MISSILE; }
 
-void SpawnImpact(int type, double x, double y, int angle) {
-  SpawnEffect(type, x, y, angle, angle, 0, EFFECT_BAND_FRONT, 1.0);
-}
-
 // The first hit circle the beam reaches cuts it there, unless the part dies of it.
 void BeamAgainstPart(EnemyPart& part, PlayerShot& shot) {
   double endX = shot.BeamEndX, endY = shot.BeamEndY;

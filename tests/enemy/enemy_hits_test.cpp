@@ -93,7 +93,9 @@ TEST_F(EnemyHitsTest, ABeamStopsAtWhatItCannotKillAndPassesWhatItKills) {
     beam.BeamLength = 500;
     ShotsAgainstEnemy(*soldier);
     EXPECT_EQ(beam.BeamLength < 500, c.cut) << c.hp;
-    if (c.cut) EXPECT_LE(beam.BeamEndX, soldier->X) << "cut where it meets the enemy, not behind it";
+    if (c.cut) {
+      EXPECT_LE(beam.BeamEndX, soldier->X) << "cut where it meets the enemy, not behind it";
+    }
   }
 }
 
