@@ -30,6 +30,11 @@ int FreeSlot() {
 EnemyPart* Attach(Enemy& owner, int16_t* list, int16_t* count, int listSize, int listIndex, int type,
                   double offsetAlong, double offsetSide, double angle, const EnemyPart* parent, int frame) {
   if (listIndex < 0 || listIndex >= listSize) return nullptr;
+  // A part still standing at that index is replaced: unlisted, nothing would ever update or free it.
+  const int previous = list[listIndex];
+  if (previous >= 0 && previous < PART_POOL_SIZE && PartOwner(PartPool[previous]) == &owner) {
+    ResetPart(PartPool[previous]);
+  }
   const int slot = SpawnPart(listIndex, type, offsetAlong, offsetSide, angle, &owner, parent, frame);
   if (slot < 0) {
     ReleaseEnemy(owner);

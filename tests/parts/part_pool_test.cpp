@@ -71,6 +71,20 @@ TEST_F(PartPoolTest, ReleasingAnEnemyFreesItsOwnPartsOnly) {
   EXPECT_EQ(PartOwner(*theirs), other);
 }
 
+// Attaching at an index that already holds a live part replaces it; otherwise the old part would
+// outlive its owner, listed nowhere.
+TEST_F(PartPoolTest, AttachingAtAnOccupiedIndexReplacesThePartThere) {
+  EnemyPart* first = AttachPartB(*owner, 2, 1, 0, 0, 0, nullptr, 0);
+  ASSERT_NE(first, nullptr);
+  const SlotRef firstRef = RefTo(*first);
+  EnemyPart* second = AttachPartB(*owner, 2, 4, 0, 0, 0, nullptr, 0);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(owner->PartListB[2], second - PartPool);
+  EXPECT_FALSE(RefersTo(firstRef, PartPool)) << "the replaced part is gone";
+  ReleaseEnemy(*owner);
+  for (const EnemyPart& part : PartPool) EXPECT_EQ(part.State, PART_FREE);
+}
+
 TEST_F(PartPoolTest, APartDiesWithItsOwnerOrParent) {
   struct Case {
     const char* what;
