@@ -4,6 +4,7 @@
 #include "enemy/gate.h"
 #include "enemy/stage03.h"
 #include "enemy/standard_helpers.h"
+#include "enemy/standard_walkers.h"
 #include "stage/stage_assets.h"
 
 namespace {
@@ -11,7 +12,9 @@ namespace {
 // The standard family by type and area. The families of behaviours fill their cells as
 // they are built; an empty cell runs nothing.
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {Standard0a},  // 0
+    {Standard1a},  // 1
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
     {Gate, Gate, Gate, Gate},  // 12
     {}, {}, {}, {}, {}, {}, {}, {}, {},
     {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22

@@ -49,6 +49,11 @@ constexpr int16_t LANDING_STAGGER = 20;
 // Gait only, for single-sprite legs: set up on the first frame, follow the owner mirrored, and
 // walk while the owner stands and is not knocked back.
 void GaitFollow(int stride, EnemyPart& part);
+// A one-sprite leg: follows the owner mirrored, circles `circle` pixels under it with the
+// gait, lifts by up to 3 x `lift` while it steps, and picks its picture from the gait, the
+// air and the knock-back. The running form switches to the running pictures at speed.
+void AnimatedLeg(EnemyPart& part, int stride, int circle, int lift);
+void AnimatedLegRunning(EnemyPart& part, int stride, int circle, int lift);
 // Swing a segment from `from` to `to` with the gait of the owner's horizontal (vertical) speed.
 // Only the top segment (without a parent) walks and swings; the others hang from it.
 void LimbSwing(int stride, EnemyPart& part, double from, double to);

@@ -1,6 +1,8 @@
 #include "parts/part_dispatch.h"
 
 #include "base/game_state.h"
+#include "parts/jet_flames.h"
+#include "parts/soldier_parts.h"
 #include "stage/stage_assets.h"
 
 namespace {
@@ -11,8 +13,20 @@ constexpr int FIRST_STAGE_TYPE = 24;
 
 // The area families by type and area, filled in as the behaviours are built; an empty cell
 // runs nothing (the common steps still do).
-constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {};
-constexpr PartBehaviour COMMON[2] = {nullptr, nullptr};
+constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
+    {PartT0A0},   // 0
+    {PartT1A0},   // 1
+    {},           // 2
+    {},           // 3
+    {PartT0A0},   // 4: the heavy gunner's feet
+    {}, {}, {}, {},
+    {PartT9A0},   // 9
+    {}, {}, {}, {}, {}, {}, {}, {},
+    {PartT18A0},  // 18
+    {}, {}, {},
+};
+// The lift jet (22) and the dash booster (23).
+constexpr PartBehaviour COMMON[2] = {BodyJetFlame, DashBoosterFlame};
 
 struct StageEntry {
   int stage;

@@ -156,6 +156,25 @@ EnemyPart* PartParent(const EnemyPart& part) {
   return RefersTo(part.Parent, PartPool) ? &PartPool[part.Parent.slot] : nullptr;
 }
 
+namespace {
+
+EnemyPart* Listed(const Enemy& owner, const int16_t* list, int count, int index) {
+  if (index < 0 || index >= count) return nullptr;
+  const int slot = list[index];
+  if (slot < 0 || slot >= PART_POOL_SIZE || PartOwner(PartPool[slot]) != &owner) return nullptr;
+  return &PartPool[slot];
+}
+
+}  // namespace
+
+EnemyPart* ListedPartA(const Enemy& owner, int index) {
+  return Listed(owner, owner.PartListA, std::min<int>(owner.PartCountA, PART_LIST_A_SIZE), index);
+}
+
+EnemyPart* ListedPartB(const Enemy& owner, int index) {
+  return Listed(owner, owner.PartListB, std::min<int>(owner.PartCountB, PART_LIST_B_SIZE), index);
+}
+
 SlotRef RefTo(const EnemyPart& part) { return SlotRef{int16_t(SlotOf(part)), part.Serial}; }
 
 void SetPartHitCircle(EnemyPart& part, int index, int radius, int offsetX, int offsetY) {

@@ -46,6 +46,9 @@ void FreePartsOf(const Enemy& owner);
 Enemy* PartOwner(const EnemyPart& part);
 EnemyPart* PartParent(const EnemyPart& part);
 SlotRef RefTo(const EnemyPart& part);
+// The part an owner lists at index of list A or B, while it is still that owner's; else null.
+EnemyPart* ListedPartA(const Enemy& owner, int index);
+EnemyPart* ListedPartB(const Enemy& owner, int index);
 
 void SetPartHitCircle(EnemyPart& part, int index, int radius, int offsetX, int offsetY);
 // The centre of hit circle i: turned with the part, mirrored when it faces right, raised by

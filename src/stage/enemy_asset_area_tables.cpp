@@ -47,6 +47,9 @@ constexpr EnemyAsset AREA0[] = {
     {"enemy/standard1/part04_02.bmp", {5, 4, 2, 48, 48}, SPRITES_PART, 4, 10},
     {"enemy/standard1/part04_02_2.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 20, 0},
     {"enemy/standard1/part00_01.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 0, 8},
+    // The gunner walks on the foot soldier's feet.
+    {"enemy/standard1/part00_00.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 18, 0},
+    {"enemy/standard1/part00_01.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 18, 8},
     {"enemy/standard1/part06_00.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 6, 0},
     {"enemy/standard1/part07_00.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 7, 0},
     {"enemy/standard1/part05_00.bmp", {16, 4, 4, 32, 32}, SPRITES_PART, 5, 0},
