@@ -1,6 +1,8 @@
 // The mech's shots against an enemy missile: a missile can be shot down like an enemy, and
 // seeking shots take it as a target.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/angles.h"
 #include "bullets/missile_pool.h"
@@ -55,7 +57,7 @@ PointHit FirstPointHit(const Missile& m, const PlayerShot& shot) {
 }
 
 void OfferAsTarget(const Missile& m, int slot, const PlayerShot& shot) {
-  if (IsOffScreen(m.X, m.Y, m.VisibilityMargin) || m.Hp <= 0) return;
+  if (m.Hp <= 0 || !WantsHomingOffer(slot, m.X, m.Y) || IsOffScreen(m.X, m.Y, m.VisibilityMargin)) return;
   if (LineBlocked(shot.X, shot.Y, m.X, m.Y)) return;
   OfferHomingTarget(slot, m.X, m.Y);
 }
@@ -104,9 +106,18 @@ void PointsStrike(Missile& m, int slot, PlayerShot& shot) {
 }  // namespace
 
 void ShotsStrikeMissile(Missile& m) {
+  double reach = 0;
+  for (int i = 0; i < MISSILE_CIRCLES && m.CircleRadius[i] >= 0; ++i) {
+    reach = std::max(reach, double(std::abs(m.CircleAlong[i]) + std::abs(m.CircleSide[i]) + m.CircleRadius[i]));
+  }
   for (int slot = 0; slot < PLAYER_SHOT_SLOTS && m.State == MISSILE_FLYING; ++slot) {
     PlayerShot& shot = playerShots[slot];
     if (shot.State != SHOT_FLYING) continue;
+    // Shots far from the missile cannot touch it; only a seeking shot still looks at it.
+    if (!shot.Beam && shot.Type != SHOT_MISSILE) {
+      const double within = reach + ShotExtent(shot);
+      if (DistanceSquared(shot.X, shot.Y, m.X, m.Y) > within * within) continue;
+    }
     if (shot.Beam) {
       BeamStrikes(m, shot);
     } else {

@@ -25,6 +25,15 @@ constexpr int16_t SHIELDED = -1;  // hit points of a shield that stops shots unh
 
 bool Mirrored(const Enemy& enemy) { return enemy.Facing4 >= 2; }
 
+// A cheap first test before a circle is turned into place: a circle whose offset from its
+// base is (offsetX, offsetY) lies within |offsetX| + |offsetY| of it however it is turned, so
+// a point farther than that plus both radii cannot touch it.
+bool MayReach(double x, double y, int radius, double baseX, double baseY, int offsetX, int offsetY, int circleRadius) {
+  const double dx = x - baseX, dy = y - baseY;
+  const double reach = std::abs(offsetX) + std::abs(offsetY) + circleRadius + radius;
+  return dx * dx + dy * dy <= reach * reach;
+}
+
 // The parts an enemy lists as its own, list A first: stale entries and parts of other
 // enemies are passed over.
 template <typename Visit>
@@ -90,16 +99,41 @@ void BeamAgainstEnemy(Enemy& enemy, PlayerShot& shot) {
   }
 }
 
-void PointsAgainstEnemy(Enemy& enemy, int slot) {
+// How far from the body centre the circles a shot can hit (the body's and its parts') reach:
+// a shot point farther than this plus its own radius misses them all.
+double ShotReach(const Enemy& enemy) {
+  const double bodyY = enemy.Y + enemy.BodyOffsetY;
+  double reach = 0;
+  if (BodyTakesPart(enemy, HIT_BY_SHOT)) {
+    for (int i = 0; i < ENEMY_HIT_CIRCLES && enemy.HitRadius[i] >= 1; ++i) {
+      reach = std::max(reach, double(std::abs(enemy.HitOffsetX[i]) + std::abs(enemy.HitOffsetY[i]) + enemy.HitRadius[i]));
+    }
+  }
+  ForEachOwnPart(enemy, [&](const EnemyPart& part, int) {
+    if (!PartCounts(part, ANSWER_HP, false)) return false;
+    const double toPart = Distance(enemy.X, bodyY, part.X, part.Y + part.HitYOffset);
+    for (int i = 0; i < PART_HIT_CIRCLES && part.HitRadius[i] >= 1; ++i) {
+      reach = std::max(reach, toPart + std::abs(part.HitOffsetX[i]) + std::abs(part.HitOffsetY[i]) + part.HitRadius[i]);
+    }
+    return false;
+  });
+  return reach;
+}
+
+void PointsAgainstEnemy(Enemy& enemy, int slot, double reach) {
   PlayerShot& shot = playerShots[slot];
   if (!shot.HitsEnemies) return;
   int16_t hit = NO_HIT;
   int first = SHOT_POINTS;
   HitResult where;
+  const double bodyY = enemy.Y + enemy.BodyOffsetY;
   for (int n = 0; n < SHOT_POINTS && shot.Points[n].Radius != 0; ++n) {
     const double px = ShotPointX(shot, n), py = ShotPointY(shot, n);
+    const double within = reach + shot.Points[n].Radius;
     HitResult pointHit;
-    const int16_t r = EnemyHitTest(HIT_BY_SHOT, px, py, shot.Points[n].Radius, enemy, ANSWER_HP, &pointHit);
+    const int16_t r = DistanceSquared(px, py, enemy.X, bodyY) <= within * within
+                          ? EnemyHitTest(HIT_BY_SHOT, px, py, shot.Points[n].Radius, enemy, ANSWER_HP, &pointHit)
+                          : NO_HIT;
     if (r >= SHIELDED) {
       hit = r;
       if (n < first) {
@@ -107,12 +141,14 @@ void PointsAgainstEnemy(Enemy& enemy, int slot) {
         where = pointHit;
       }
       if (shot.SingleHit) break;
-    } else if (!IsOffScreen(enemy.X, enemy.Y, enemy.Radius) && enemy.Hp > 0 && enemy.Slot < 388) {
-      const double aimX = enemy.X + enemy.AimOffsetX;
-      const double aimY = enemy.Y + enemy.BodyOffsetY + enemy.AimOffsetY;
-      if (!LineBlocked(shot.X, shot.Y, enemy.X + enemy.AimOffsetX, enemy.Y + enemy.AimOffsetY)) {
-        OfferHomingTarget(slot, aimX, aimY);
-      }
+      continue;
+    }
+    const double aimX = enemy.X + enemy.AimOffsetX;
+    const double aimY = enemy.Y + enemy.BodyOffsetY + enemy.AimOffsetY;
+    if (enemy.Hp > 0 && enemy.Slot < 388 && WantsHomingOffer(slot, aimX, aimY) &&
+        !IsOffScreen(enemy.X, enemy.Y, enemy.Radius) &&
+        !LineBlocked(shot.X, shot.Y, enemy.X + enemy.AimOffsetX, enemy.Y + enemy.AimOffsetY)) {
+      OfferHomingTarget(slot, aimX, aimY);
     }
   }
   if (hit < SHIELDED || first >= SHOT_POINTS) return;
@@ -166,7 +202,11 @@ int16_t EnemyHitTest(HitTestMode mode, double x, double y, int radius, const Ene
   HitResult local;
   HitResult& out = hit != nullptr ? *hit : local;
   if (BodyTakesPart(enemy, mode)) {
+    const double bodyY = enemy.Y + enemy.BodyOffsetY;
     for (int i = 0; i < ENEMY_HIT_CIRCLES && enemy.HitRadius[i] >= 1; ++i) {
+      if (!MayReach(x, y, radius, enemy.X, bodyY, enemy.HitOffsetX[i], enemy.HitOffsetY[i], enemy.HitRadius[i])) {
+        continue;
+      }
       const double cx = EnemyCircleX(enemy, i), cy = EnemyCircleY(enemy, i);
       if (!CirclesOverlap(x, y, int16_t(radius), cx, cy, enemy.HitRadius[i])) continue;
       out = HitResult{-1, cx, cy, enemy.HitRadius[i]};
@@ -176,7 +216,9 @@ int16_t EnemyHitTest(HitTestMode mode, double x, double y, int radius, const Ene
   int16_t result = NO_HIT;
   ForEachOwnPart(enemy, [&](const EnemyPart& part, int index) {
     if (!PartCounts(part, answer, altParts)) return false;
+    const double partY = part.Y + part.HitYOffset;
     for (int i = 0; i < PART_HIT_CIRCLES && part.HitRadius[i] >= 1; ++i) {
+      if (!MayReach(x, y, radius, part.X, partY, part.HitOffsetX[i], part.HitOffsetY[i], part.HitRadius[i])) continue;
       const double cx = PartCircleX(part, i), cy = PartCircleY(part, i);
       if (!CirclesOverlap(x, y, int16_t(radius), cx, cy, part.HitRadius[i])) continue;
       out = HitResult{index, cx, cy, part.HitRadius[i]};
@@ -241,13 +283,20 @@ int16_t EnemyContactTest(double playerX, double playerY, Enemy& enemy) {
 }
 
 void ShotsAgainstEnemy(Enemy& enemy) {
+  const double reach = ShotReach(enemy);
+  const double bodyY = enemy.Y + enemy.BodyOffsetY;
   for (int slot = 0; slot < PLAYER_SHOT_SLOTS; ++slot) {
     PlayerShot& shot = playerShots[slot];
     if (shot.State != SHOT_FLYING || slot == enemy.ShotAbsorbed) continue;
+    // Most shots are nowhere near most enemies; only a seeking shot looks further.
+    if (!shot.Beam && shot.Type != SHOT_MISSILE) {
+      const double within = reach + ShotExtent(shot);
+      if (DistanceSquared(shot.X, shot.Y, enemy.X, bodyY) > within * within) continue;
+    }
     if (shot.Beam) {
       BeamAgainstEnemy(enemy, shot);
     } else {
-      PointsAgainstEnemy(enemy, slot);
+      PointsAgainstEnemy(enemy, slot, reach);
     }
   }
 }

@@ -64,7 +64,8 @@ void PointsAgainstPart(EnemyPart& part, int slot) {
       }
     }
     const int targetHp = part.HitClass < 1 ? (owner != nullptr ? owner->Hp : 0) : part.Hp;
-    if (!IsOffScreen(part.X, part.Y, part.VisibleMargin) && targetHp > 0 && !LineBlocked(shot.X, shot.Y, part.X, part.Y)) {
+    if (targetHp > 0 && WantsHomingOffer(slot, part.X, part.Y) && !IsOffScreen(part.X, part.Y, part.VisibleMargin) &&
+        !LineBlocked(shot.X, shot.Y, part.X, part.Y)) {
       OfferHomingTarget(slot, part.X, part.Y);
     }
     if (first < SHOT_POINTS && shot.SingleHit) break;

@@ -151,8 +151,7 @@ void PartT1A0(EnemyPart& part) {
   const int aim = int(left ? ClampAngleToArc(AngleTo(rootX, rootY, HitCircleX(0), HitCircleY(0)), 384, 640, owner->Angle)
                            : ClampAngleToArc(AngleTo(rootX, rootY, HitCircleX(0), HitCircleY(0)), 896, 128, owner->Angle));
   const bool alert = owner->Awareness == AWARENESS_ENGAGED;
-  if ((!alert || PathBlocked(aim, part.X, part.Y + part.HitYOffset, HitCircleX(0), HitCircleY(0))) &&
-      part.FireTimer > 0) {
+  if (part.FireTimer > 0 && (!alert || PathBlocked(aim, part.X, part.Y + part.HitYOffset, HitCircleX(0), HitCircleY(0)))) {
     part.FireTimer = 0;
   }
   if (alert) {
@@ -193,7 +192,7 @@ void PartT9A0(EnemyPart& part) {
   const double muzzleY = part.Y + part.HitYOffset;
   const bool alert = owner->Awareness == AWARENESS_ENGAGED;
   const bool level = MechLevelInFront(part, muzzleX, muzzleY);
-  if ((!alert || !level || LineBlocked(muzzleX, muzzleY, HitCircleX(0), HitCircleY(0))) && part.FireTimer > 0) {
+  if (part.FireTimer > 0 && (!alert || !level || LineBlocked(muzzleX, muzzleY, HitCircleX(0), HitCircleY(0)))) {
     part.FireTimer = 0;
   }
   if (alert && level && part.Busy == 0) {

@@ -2,6 +2,7 @@
 // tests targets and the player run against the shots.
 #include "player/player_shot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/angles.h"
@@ -170,6 +171,23 @@ int ShotHitsPlayerCircle(double x, double y, int radius, int slot) {
     }
   }
   return -1;
+}
+
+double ShotExtent(const PlayerShot& shot) {
+  double extent = 0;
+  for (int k = 0; k < SHOT_POINTS && shot.Points[k].Radius != 0; ++k) {
+    const ShotPoint& p = shot.Points[k];
+    extent = std::max(extent, std::fabs(p.Along) + std::abs(p.Side) + std::abs(p.Radius));
+  }
+  return extent;
+}
+
+bool WantsHomingOffer(int slot, double x, double y) {
+  if (!ValidSlot(slot)) return false;
+  const PlayerShot& shot = playerShots[slot];
+  if (shot.Type != SHOT_MISSILE) return false;
+  const HomingOffer& offer = shot.HomingTarget;
+  return !offer.Offered || DistanceSquared(shot.X, shot.Y, offer.X, offer.Y) > DistanceSquared(shot.X, shot.Y, x, y);
 }
 
 void OfferHomingTarget(int slot, double x, double y) {

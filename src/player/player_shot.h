@@ -116,6 +116,12 @@ int ShotHitsPlayerCircle(double x, double y, int radius, int slot);
 // A target's position offered to a seeking shot: a shot still searching takes it, one
 // with a target keeps the nearer.
 void OfferHomingTarget(int slot, double x, double y);
+// Whether the shot in slot would take (x, y) as its homing target: it seeks targets and has
+// none nearer yet. Callers ask before they pay for a line-of-sight test.
+bool WantsHomingOffer(int slot, double x, double y);
+// How far the shot's hit points reach from its position, whatever its angle: a target
+// farther than this plus its own reach cannot be touched by it.
+double ShotExtent(const PlayerShot& shot);
 // The impact: frames 8..11 of the type's sheet, then the slot is freed.
 void ShotImpact(int slot, int effectType);
 // Position of a shot's collision point.

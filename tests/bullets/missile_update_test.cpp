@@ -128,13 +128,20 @@ TEST_F(MissileFrameTest, ABeamIsCutAtAMissileThatSurvivesIt) {
   }
 }
 
+// Only a seeking shot reads a target, so only a seeking shot is offered one.
 TEST_F(MissileFrameTest, SeekingShotsAreOfferedAMissileInClearSight) {
-  Missile* m = StillMissile(200, 100);
-  PlayerShot& shot = ShotAt(500, 100, 5);
-  MissileFrame();
-  EXPECT_TRUE(shot.HomingTarget.Offered);
-  EXPECT_EQ(shot.HomingTarget.X, m->X);
-  EXPECT_EQ(m->Hp, 10);
+  for (const int type : {SHOT_MISSILE, SHOT_RIFLE}) {
+    SCOPED_TRACE(type);
+    SetUp();
+    Missile* m = StillMissile(200, 100);
+    PlayerShot& shot = ShotAt(500, 100, 5);
+    shot.Type = type;
+    shot.HomingTarget = HomingOffer{};
+    MissileFrame();
+    EXPECT_EQ(shot.HomingTarget.Offered, type == SHOT_MISSILE);
+    if (type == SHOT_MISSILE) EXPECT_EQ(shot.HomingTarget.X, m->X);
+    EXPECT_EQ(m->Hp, 10);
+  }
 }
 
 // Only a missile still in the air touches the mech: one already destroyed, removed or
