@@ -282,6 +282,28 @@ int16_t EnemyContactTest(double playerX, double playerY, Enemy& enemy) {
   return damage;
 }
 
+namespace {
+
+double measuredExtents[PLAYER_SHOT_SLOTS];
+bool extentsMeasured = false;
+
+// A shot that was not flying when the band began (one spawned by a hit) is measured afresh.
+double ExtentOf(int slot) {
+  return extentsMeasured && measuredExtents[slot] >= 0 ? measuredExtents[slot] : ShotExtent(playerShots[slot]);
+}
+
+}  // namespace
+
+ShotReachesMeasured::ShotReachesMeasured() {
+  for (int slot = 0; slot < PLAYER_SHOT_SLOTS; ++slot) {
+    const PlayerShot& shot = playerShots[slot];
+    measuredExtents[slot] = shot.State == SHOT_FLYING ? ShotExtent(shot) : -1;
+  }
+  extentsMeasured = true;
+}
+
+ShotReachesMeasured::~ShotReachesMeasured() { extentsMeasured = false; }
+
 void ShotsAgainstEnemy(Enemy& enemy) {
   const double reach = ShotReach(enemy);
   const double bodyY = enemy.Y + enemy.BodyOffsetY;
@@ -290,7 +312,7 @@ void ShotsAgainstEnemy(Enemy& enemy) {
     if (shot.State != SHOT_FLYING || slot == enemy.ShotAbsorbed) continue;
     // Most shots are nowhere near most enemies; only a seeking shot looks further.
     if (!shot.Beam && shot.Type != SHOT_MISSILE) {
-      const double within = reach + ShotExtent(shot);
+      const double within = reach + ExtentOf(slot);
       if (DistanceSquared(shot.X, shot.Y, enemy.X, bodyY) > within * within) continue;
     }
     if (shot.Beam) {

@@ -35,6 +35,15 @@ void ExchangeContactPush(Enemy& enemy, double motionX, double motionY, int damag
 // Every flying shot of the mech against one enemy: damage, impact sparks, beams cut short,
 // homing offers.
 void ShotsAgainstEnemy(Enemy& enemy);
+// While one lives, ShotsAgainstEnemy takes each shot's reach as measured when it was made
+// instead of measuring it again for every enemy: the shots do not move during a band.
+class ShotReachesMeasured {
+ public:
+  ShotReachesMeasured();
+  ~ShotReachesMeasured();
+  ShotReachesMeasured(const ShotReachesMeasured&) = delete;
+  ShotReachesMeasured& operator=(const ShotReachesMeasured&) = delete;
+};
 
 // The spark where a shot of the mech strikes an enemy or a part (shielded or vulnerable).
 void SpawnImpact(int type, double x, double y, int angle);

@@ -198,6 +198,7 @@ void UpdateEnemyRange(double playerX, double playerY, int first, int end) {
   end = std::min(end, ENEMY_POOL_SIZE);
   // Neither the mech's place nor its control changes during the band; only its death can.
   const bool mechInPlay = ControlMode == CONTROL_NORMAL && !IsOffScreen(player.X, player.Y, player.VisibilityMargin);
+  const ShotReachesMeasured shotReaches;
   for (int slot = first; slot < end; ++slot) {
     // Jump the unused ends of the class-1 and class-2 main bands.
     if (slot >= enemyBands.mainEnd[1] && slot < CLASS1_ALT_FIRST_SLOT) slot = CLASS1_ALT_FIRST_SLOT;
