@@ -32,7 +32,9 @@ struct SoldierKind {
   bool cautious;
 };
 
-constexpr SoldierKind FOOT_SOLDIER{64, SOLDIER_FOOT, SOLDIER_CARBINE, 48, false, true, true};
+// The foot soldier stops 64 pixels from the mech's centre: any closer and its picture sinks
+// into the mech's, and a player can no longer tell who is where.
+constexpr SoldierKind FOOT_SOLDIER{64, SOLDIER_FOOT, SOLDIER_CARBINE, 64, false, true, true};
 constexpr SoldierKind GUNNER{64, GUNNER_FOOT, GUNNER_RIFLE, 220, true, false, false};
 
 constexpr int SIGHT_CONE = 128;

@@ -108,7 +108,7 @@ TEST_F(SoldierTest, EngagedSoldiersWalkToTheirOwnRange) {
     int type;
     double nearest, farthest;
   };
-  for (const Case c : {Case{FOOT_SOLDIER, 24, 80}, Case{GUNNER, 150, 290}}) {
+  for (const Case c : {Case{FOOT_SOLDIER, 40, 96}, Case{GUNNER, 150, 290}}) {
     SCOPED_TRACE(c.type);
     ResetEnemyPool();
     ResetPartPool();
