@@ -317,7 +317,9 @@ class ClearCheck {
     const double y = CellY(next, bottom);
     if (y < player.Y - CLIMB_SLACK) player.AirState = AIR_AIRBORNE;
     player.Y = Approach(player.Y, y, TILE_SIZE);
+    // It is carried, not walked: no speed of its own, and no push from what it touched.
     player.VX = player.VY = 0;
+    player.KnockSpeed = 0;
   }
 
   // With GT_CLEAR_TRACE=1, where the mech is and where it heads, once a second.
