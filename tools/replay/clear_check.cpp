@@ -223,10 +223,12 @@ class ClearCheck {
     return true;
   }
 
-  // The required enemy of the gate's wave that still lives, or null.
-  const Enemy* HolderOf(const Enemy& gate) const {
-    for (const Enemy& e : EnemyPool) {
-      if (AliveRequired(e) && e.Wave == gate.Wave) return &e;
+  // A required enemy that was already alive a frame ago, or null: while one lives, the
+  // required kills never fell to 0 and no waiting gate may have opened.
+  const Enemy* LongstandingRequired() const {
+    for (int slot = 0; slot < ENEMY_POOL_SIZE; ++slot) {
+      const Enemy& e = EnemyPool[slot];
+      if (AliveRequired(e) && firstSeen_[slot].serial == e.Serial && firstSeen_[slot].frame < outcome_.frame) return &e;
     }
     return nullptr;
   }
@@ -238,9 +240,9 @@ class ClearCheck {
       GateWatch& w = gates_[slot];
       const bool shut = GateShut(e);
       if (w.serial != e.Serial) w = GateWatch{e.Serial, shut, false, player.X < e.X ? -1 : 1, 0};
-      const Enemy* holder = HolderOf(e);
+      const Enemy* holder = LongstandingRequired();
       if (w.shutAtFirst && !w.opened && !shut && holder != nullptr) {
-        Fail(Say("the gate at x %d opened while a required enemy of its wave lived: ", int(e.X)) + Describe(*holder));
+        Fail(Say("the gate at x %d opened while a required enemy lived: ", int(e.X)) + Describe(*holder));
         return false;
       }
       if (!shut) w.opened = true;
