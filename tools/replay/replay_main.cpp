@@ -11,6 +11,10 @@
 //   gravel_replay golden <file.script>                 check a golden replay: the script, its
 //                                                      recording and its digest log beside it
 //                                                      agree (GT_UPDATE_GOLDEN=1 rewrites them)
+//   gravel_replay clear <stage 1..43> <difficulty 0..3> play the stage with an unhurtable mech
+//                                                      that destroys every required enemy and
+//                                                      heads for the exit; fails unless the
+//                                                      stage clears as it should (clear_check.h)
 //
 // A run never touches the game's own Option/: it works in a scratch directory whose data/
 // and data_noenc/ point at the game's.
@@ -22,6 +26,7 @@
 #include <sstream>
 #include <string>
 
+#include "clear_check.h"
 #include "media/frame.h"
 #include "platform/platform.h"
 #include "replay_file.h"
@@ -147,6 +152,22 @@ int Golden(const fs::path& gameDir, const fs::path& script) {
   return Verify(gameDir, replayFile, recording, expected);
 }
 
+// The clear check of one stage on one difficulty: one line, and 0 only when it cleared.
+int Clear(const fs::path& gameDir, const std::string& stageText, const std::string& difficultyText) {
+  char* end = nullptr;
+  const long stage = std::strtol(stageText.c_str(), &end, 10);
+  const bool stageOk = *end == '\0' && stage >= 1 && stage <= 43;
+  const long difficulty = std::strtol(difficultyText.c_str(), &end, 10);
+  const bool difficultyOk = !difficultyText.empty() && *end == '\0' && difficulty >= 0 && difficulty <= 3;
+  if (!stageOk || !difficultyOk) {
+    std::fprintf(stderr, "usage: gravel_replay clear <stage 1..43> <difficulty 0..3>\n");
+    return 2;
+  }
+  const replay::ClearOutcome outcome = replay::CheckStageClear(gameDir, int(stage), int(difficulty));
+  std::printf("%s\n", replay::ClearReportLine(int(stage), int(difficulty), outcome).c_str());
+  return outcome.cleared ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,11 +178,13 @@ int main(int argc, char** argv) {
                  "       gravel_replay play <file.replay> [digests-out]\n"
                  "       gravel_replay verify <file.replay> <file.digests>\n"
                  "       gravel_replay pictures <file.replay> <dir> <every-nth-frame>\n"
-                 "       gravel_replay golden <file.script>   (GT_UPDATE_GOLDEN=1 rewrites)\n");
+                 "       gravel_replay golden <file.script>   (GT_UPDATE_GOLDEN=1 rewrites)\n"
+                 "       gravel_replay clear <stage 1..43> <difficulty 0..3>\n");
     return 2;
   }
   const std::string mode = argv[1];
   const fs::path gameDir = GameDirectory(argv[0]);
+  if (mode == "clear") return Clear(gameDir, argv[2], argc >= 4 ? argv[3] : "");
   const fs::path file = fs::absolute(argv[2]);
 
   if (mode == "record") {

@@ -12,10 +12,14 @@
 #include "base/game_state.h"
 #include "base/settings.h"
 #include "base/state_record.h"
+#include "core/stage_load.h"
+#include "media/sound.h"
 #include "platform/platform.h"
 #include "player/arsenal.h"
 #include "player/weapons.h"
 #include "shell/run_game.h"
+#include "shell/session.h"
+#include "shell/stage_flow.h"
 #include "state_digest.h"
 
 namespace fs = std::filesystem;
@@ -180,6 +184,51 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
 int PlayLive(const std::string& gameDir, const Recording& recording, const FrameWatcher& watcher) {
   size_t frames = 0;
   return RunWithRecording(gameDir, recording, [&]() { watcher(frames++); });
+}
+
+int PlayStage(const std::string& gameDir, int stage, int difficulty, const platform::InputProvider& input,
+              void (*onStageStart)()) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  const fs::path workingDirectory = fs::current_path();
+  Scratch scratch(gameDir);
+  WriteSettings(scratch.path, {{"screen", 1}});
+  platform::OverrideGameDirectory(scratch.path.string());
+  platform::FixRandomSeed(1);
+  platform::SeedRandom(1);
+  state::ResetGameState();
+  platform::UseVirtualClock(true);
+  platform::SetDrawingEnabled(false);
+  platform::SetInputProvider(input);
+  stageStartLoadout = onStageStart;
+  int exitCode = 2;
+  platform::EnterGameDirectory();
+  LoadSettings();
+  if (platform::Init()) {
+    ResetSession();
+    if (BuildDisplay()) {
+      // What the title loop does between the menus and the first stage of a new game.
+      BeginTitleVisit();
+      FreeStageAssets(true);
+      NewGameReset();
+      StopMusic();
+      game.running = true;
+      game.Difficulty = int16_t(difficulty);
+      game.Stage = int16_t(stage);
+      SeedRandom15(1);
+      game.stageFrames = 0;
+      game.previousStage = 0;
+      RunStageLoop();
+      game.leaveStage = 0;
+      StopAllSoundEffects();
+      TearDownDisplay();
+      exitCode = 0;
+    }
+    platform::Shutdown();
+  }
+  ClearHooks(workingDirectory);
+  return exitCode;
 }
 
 int RecordSession(const std::string& gameDir, Recording* recording) {

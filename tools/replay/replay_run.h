@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/platform.h"
 #include "replay_file.h"
 
 namespace replay {
@@ -47,6 +48,15 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
 // Plays the recording at the game's own pace in whatever window the environment gives (for
 // measurements): the real clock, drawing, no digests. The watcher sees every presented frame.
 int PlayLive(const std::string& gameDir, const Recording& recording, const FrameWatcher& watcher);
+
+// Plays the game from the start of one stage on one difficulty, as a new game begun there
+// would (the stage's scene, then play): headless, drawing off, as fast as the machine allows,
+// in a scratch game directory, with the input the provider gives every frame. onStageStart
+// runs at every stage start, once the mech is reset and before the map loads. The run ends
+// when the stage loop does (the provider ends it with platform::RequestQuit). Returns 0, or
+// 2 when the game could not start.
+int PlayStage(const std::string& gameDir, int stage, int difficulty, const platform::InputProvider& input,
+              void (*onStageStart)());
 
 // Records a session of the real game played in a window; the recording is complete when
 // the game ends.

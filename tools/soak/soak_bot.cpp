@@ -1,12 +1,38 @@
 #include "soak_bot.h"
 
+#include "core/camera.h"
+#include "enemy/enemy_actions.h"
+#include "enemy/enemy_pool.h"
+#include "player/player.h"
+
 namespace soak {
 namespace {
 
 constexpr int KEY_ESCAPE = 1, KEY_RETURN = 28, KEY_SPACE = 57, KEY_A = 30, KEY_D = 32, KEY_S = 31,
               KEY_W = 17, KEY_E = 18, KEY_Q = 16, KEY_M = 50, KEY_1 = 2;
+constexpr int PLAYING_LAYER = 1;
 
 }  // namespace
+
+bool NearestTarget(int* screenX, int* screenY) {
+  const Enemy* nearest = nullptr;
+  double nearestDistance = 0;
+  for (const Enemy& e : EnemyPool) {
+    if (e.Layer != PLAYING_LAYER || !BodyHittable(e)) continue;
+    const double y = e.Y + e.BodyOffsetY;
+    const int x = WorldToScreenX(e.X), sy = WorldToScreenY(y);
+    if (x < 0 || x >= PLAY_WIDTH || sy < 0 || sy >= PLAY_HEIGHT) continue;
+    const double distance = (e.X - player.X) * (e.X - player.X) + (y - player.Y) * (y - player.Y);
+    if (nearest == nullptr || distance < nearestDistance) {
+      nearest = &e;
+      nearestDistance = distance;
+    }
+  }
+  if (nearest == nullptr) return false;
+  *screenX = WorldToScreenX(nearest->X);
+  *screenY = WorldToScreenY(nearest->Y + nearest->BodyOffsetY);
+  return true;
+}
 
 uint32_t Bot::Next() {
   state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -44,11 +70,20 @@ void Bot::Fill(platform::InputFrame* f) {
   if (Next() % 170 == 0) f->keys[KEY_Q] = 1;
   if (Next() % 200 == 0) f->keys[KEY_1 + Next() % 8] = 1;
   if (Next() % 50 == 0) f->keys[KEY_RETURN] = 1;
-  if (Next() % 3 != 0) f->mouseButtons |= 1;
+  // An enemy in view draws the sight and a steady fire; otherwise the pointer wanders and
+  // the trigger is pulled now and then.
+  int targetX = 0, targetY = 0;
+  const bool aiming = NearestTarget(&targetX, &targetY);
+  if (aiming ? Next() % 8 != 0 : Next() % 3 != 0) f->mouseButtons |= 1;
   if (Next() % 30 == 0) f->mouseButtons |= 2;
   if (Next() % 97 == 0) f->wheel = (Next() % 2) ? 1 : -1;
-  mouseX += int(Next() % 41) - 20;
-  mouseY += int(Next() % 31) - 15;
+  if (aiming) {
+    mouseX = targetX;
+    mouseY = targetY;
+  } else {
+    mouseX += int(Next() % 41) - 20;
+    mouseY += int(Next() % 31) - 15;
+  }
   mouseX = mouseX < 0 ? 0 : mouseX > 639 ? 639 : mouseX;
   mouseY = mouseY < 0 ? 0 : mouseY > 479 ? 479 : mouseY;
   f->mouseX = mouseX;

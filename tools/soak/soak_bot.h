@@ -1,4 +1,5 @@
-// The soak bot's hands: restless but plausible input, frame by frame.
+// The soak bot's hands: restless but plausible input, frame by frame, aiming at the nearest
+// enemy in view when there is one.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +21,9 @@ struct Bot {
   // Fills the next frame of input.
   void Fill(platform::InputFrame* frame);
 };
+
+// The screen point of the nearest enemy to the mech that is in view and can be shot (bodies
+// on the playing layer only); false when there is none.
+bool NearestTarget(int* screenX, int* screenY);
 
 }  // namespace soak
