@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ const std::vector<std::string> SLOPED_GROUND = {
 };
 const std::vector<std::string> NO_GROUND(8, "..........");
 
+// A readable test name from a case's description: letters and digits, the rest as '_'.
+std::string CaseName(const std::string& text) {
+  std::string name;
+  for (char ch : text) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
 // One enemy with legs, its step sounds loaded and audible so that their requests can be heard.
 class SegmentLegTest : public ::testing::Test {
  protected:
@@ -40,7 +48,9 @@ class SegmentLegTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    for (int id = SE_ENEMY_STEP_LIGHT; id <= SE_QUAKE_LONG; ++id) seHandles[id] = savedHandles[id - SE_ENEMY_STEP_LIGHT];
+    for (int id = SE_ENEMY_STEP_LIGHT; id <= SE_QUAKE_LONG; ++id) {
+      seHandles[id] = savedHandles[id - SE_ENEMY_STEP_LIGHT];
+    }
     game.Stage = 0;
   }
 
@@ -153,7 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         FootfallCase{&CLIMBER, 0, SE_ENEMY_STEP_HUGE, true, 300, 3}, FootfallCase{&CLIMBER, -1, -1, false, 300, 0},
         FootfallCase{&CLIMBER_SIMPLE, 16, SE_QUAKE_LONG, true, 300, 3},
         FootfallCase{&CLIMBER_SIMPLE, 0, SE_ENEMY_STEP_HUGE, true, 300, 3},
-        FootfallCase{&CLIMBER_SIMPLE, -1, -1, false, 300, 0}));
+        FootfallCase{&CLIMBER_SIMPLE, -1, -1, false, 300, 0}),
+    [](const ::testing::TestParamInfo<FootfallCase>& info) {
+      const int16_t shake = info.param.stepShake;
+      const std::string kind = shake < 0 ? " negative" : " shake " + std::to_string(shake);
+      return CaseName(info.param.rig->name + kind);
+    });
 
 // ---- Every rig: a segment whose owner or parent is gone stops -------------------------------
 
@@ -347,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         ThreeSegmentPlacementCase{"on the slope", 104, 0, 170, 0, -2, -1, 0, 248},
         ThreeSegmentPlacementCase{"probed ahead onto the slope: stands on the flat under it", 80, 24, 170, 0, 6, 4,
                                   2, 256},
-        ThreeSegmentPlacementCase{"on the slope, probed back onto the flat", 112, -32, 170, 0, 6, 4, 2, 256}));
+        ThreeSegmentPlacementCase{"on the slope, probed back onto the flat", 112, -32, 170, 0, 6, 4, 2, 256}),
+    [](const ::testing::TestParamInfo<ThreeSegmentPlacementCase>& info) { return CaseName(info.param.name); });
 
 TEST_F(SegmentLegTest, ThreeSegmentFootKeepsTheBodyAboveTheLeg) {
   struct Case {
