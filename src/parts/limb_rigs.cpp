@@ -79,9 +79,7 @@ void BendWithFootfall(EnemyPart& part, const Enemy& owner, int role, int goal, i
   const bool lifting = InLiftWindow(role, part.Phase) && owner.VelX != 0;
   const bool landed = StepBend(bend, lifting, goal, KNEE_GROW, KNEE_RELAX);
   if (knee && lifting && stepShake > 0 && std::abs(bend) >= 2 && std::abs(bend) <= 5) PlaySoundEffect(KNEE_SOUND);
-  if (landed && (stepShake & STEP_SHAKE_SILENT_BIT) == 0) {
-    Footfall(stepShake, stepShake <= 0 ? FOOTFALL_SOUND_QUIET : FOOTFALL_SOUND_SHAKING);
-  }
+  if (landed) StepFootfall(stepShake);
 }
 
 void PlaceTwoLegFoot(EnemyPart& foot, Enemy& owner, int role, const TwoLegSetup& setup) {
@@ -120,6 +118,11 @@ void Footfall(int16_t shake, int sound) {
   PlaySoundEffect(sound);
 }
 
+void StepFootfall(int16_t stepShake) {
+  if ((stepShake & STEP_SHAKE_SILENT_BIT) != 0) return;
+  Footfall(stepShake, stepShake == 0 ? FOOTFALL_SOUND_QUIET : FOOTFALL_SOUND_SHAKING);
+}
+
 void SpreadFootCorrection(EnemyPart& foot, EnemyPart* knee, EnemyPart* hip, int d) {
   foot.HitYOffset = int16_t(foot.HitYOffset + d);
   if (knee != nullptr) knee->HitYOffset = int16_t(knee->HitYOffset + 2 * d / 3);
@@ -132,6 +135,10 @@ int FootCorrection(const EnemyPart& foot, double toeX, double fromY, double rang
   const double surface = upsideDown ? CeilingAbove(toeX, fromY, 0, int(std::fabs(range)), &row, oneWay)
                                     : GroundBelow(toeX, fromY, 0, int(range), &row, oneWay);
   if (row < 0) return 0;
+  return LimitedCorrection(foot, surface, limit);
+}
+
+int LimitedCorrection(const EnemyPart& foot, double surface, double limit) {
   const double d = surface - (foot.Y + foot.HitYOffset);
   return std::fabs(d) < limit ? int(d) : 0;
 }
