@@ -1,8 +1,9 @@
 // The cost of a frame with every enemy pool full: soldiers in all four enemy bands until the
 // part pool is full (four parts each), invisible markers in the enemy slots left over, every
 // enemy bullet and missile slot flying and the mech's 193 shot slots firing into them, on
-// stage 1 with its backdrop. Run with and without drawing (the software renderer). Needs the
-// generated stage data in the game directory.
+// stage 1 with its backdrop. Run with and without drawing (the software renderer), and with
+// the soldiers dying and being replaced or too tough to die (the steady state of full pools).
+// Needs the generated stage data in the game directory.
 #include <benchmark/benchmark.h>
 
 #include "base/angles.h"
@@ -75,6 +76,14 @@ void FillEnemies(int frame) {
   }
 }
 
+// Soldiers too tough to die: the shots still strike, flash and end on them, but the pools stay
+// full without the deaths and replacements of the other variant.
+void Harden() {
+  for (Enemy& e : EnemyPool) {
+    if (e.State == ENEMY_ACTIVE && e.Hp > 0) e.Hp = 1 << 24;
+  }
+}
+
 void FillShells(int frame) {
   for (int i = 0; i < BULLET_POOL_SIZE; ++i) {
     BulletSpawn shell;
@@ -122,6 +131,7 @@ void BM_FullEnemyPools(benchmark::State& state) {
   ResetBulletPool();
   ResetMissilePool();
   const bool drawing = state.range(0) != 0;
+  const bool deaths = state.range(1) != 0;
   platform::SetDrawingEnabled(drawing);
   int frame = 0;
   for (auto _ : state) {
@@ -129,6 +139,7 @@ void BM_FullEnemyPools(benchmark::State& state) {
     state.PauseTiming();
     FillEnemies(frame);
     FillShells(frame);
+    if (!deaths) Harden();
     state.ResumeTiming();
     PlayFrame(drawing);
     ++frame;
@@ -144,6 +155,12 @@ void BM_FullEnemyPools(benchmark::State& state) {
   state.counters["bullets"] = shells;
   state.counters["missiles"] = missiles;
 }
-BENCHMARK(BM_FullEnemyPools)->ArgName("drawing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FullEnemyPools)
+    ->ArgNames({"drawing", "deaths"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -6,12 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-int16_t NormalizeAngle(int a) {
-  int v = int16_t(a) % ANGLE_STEPS;
-  if (v < 0) v += ANGLE_STEPS;
-  return int16_t(v);
-}
-
 double NormalizeAngleReal(double a) {
   if (!std::isfinite(a)) return 0.0;
   double v = std::fmod(a, double(ANGLE_STEPS));

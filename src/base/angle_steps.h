@@ -15,7 +15,12 @@ constexpr int ANGLE_DOWN = ANGLE_QUARTER;
 constexpr int ANGLE_LEFT = ANGLE_HALF;
 constexpr int ANGLE_UP = ANGLE_THREE_QUARTERS;
 
-int16_t NormalizeAngle(int a);
+// Inline: every turned offset and table lookup goes through it, thousands of times a frame.
+inline int16_t NormalizeAngle(int a) {
+  int v = int16_t(a) % ANGLE_STEPS;
+  if (v < 0) v += ANGLE_STEPS;
+  return int16_t(v);
+}
 double NormalizeAngleReal(double a);
 // The shortest turn from b to a, -512..512.
 double AngleDelta(double a, double b);

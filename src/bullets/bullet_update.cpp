@@ -72,11 +72,10 @@ bool HitsMech(const EnemyBullet& b) {
   return false;
 }
 
-bool TouchesEnemy(const EnemyBullet& b, const Enemy& enemy) {
-  for (int i = 0; i < BULLET_HIT_CIRCLES && b.HitRadius[i] >= 0; ++i) {
-    if (CircleTouchesEnemy(enemy, CircleX(b, i), CircleY(b, i), b.HitRadius[i])) return true;
-  }
-  return false;
+PlacedCircles PlaceCircles(const EnemyBullet& b) {
+  PlacedCircles circles;
+  for (int i = 0; i < BULLET_HIT_CIRCLES && b.HitRadius[i] >= 0; ++i) circles.Add(CircleX(b, i), CircleY(b, i), b.HitRadius[i]);
+  return circles;
 }
 
 // Class-3 targets in the bullet's path. A bullet that passes through terrain passes through
@@ -84,8 +83,9 @@ bool TouchesEnemy(const EnemyBullet& b, const Enemy& enemy) {
 bool HitsClass3Enemies(EnemyBullet& b) {
   if (b.HitsPlayer != 1) return false;
   bool hit = false;
+  const PlacedCircles circles = PlaceCircles(b);
   ForEachClass3Target([&](Enemy& enemy) {
-    if (!TouchesEnemy(b, enemy)) return true;
+    if (!CirclesTouchEnemy(enemy, circles)) return true;
     hit = true;
     if (b.TerrainMode > TERRAIN_PASSES) b.State = BULLET_ENDING;
     DamageEnemy(enemy, b.Damage);
@@ -253,6 +253,7 @@ void UpdateEnemyBullets(int first, int end) {
     // The lower half runs first in every frame: the count of live bullets starts there.
     bulletWorld.LiveBulletCount = 0;
   }
+  const Class3ReachesMeasured class3Reaches;
   for (int slot = first; slot < end; ++slot) UpdateSlot(slot);
   // The missiles and both halves of the bullets have run by the end of the upper half.
   if (end == BULLET_POOL_SIZE) CountThreateningShells();

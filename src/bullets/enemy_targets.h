@@ -9,6 +9,32 @@
 // that answer for it (an enemy still sunk in its wall cannot be touched).
 bool CircleTouchesEnemy(const Enemy& enemy, double x, double y, int radius);
 
+// A shell's hit circles turned into place once, to be tested against many targets.
+struct PlacedCircles {
+  static constexpr int MAX = 8;
+  int count = 0;
+  double x[MAX] = {}, y[MAX] = {};
+  int radius[MAX] = {};
+  void Add(double cx, double cy, int r) {
+    if (count >= MAX) return;
+    x[count] = cx;
+    y[count] = cy;
+    radius[count++] = r;
+  }
+};
+bool CirclesTouchEnemy(const Enemy& enemy, const PlacedCircles& circles);
+
+// While one lives, CircleTouchesEnemy first compares the circle with each class-3 target's
+// reach as measured when it was made, and skips the targets it cannot touch: nothing moves
+// during a bullet or missile pass.
+class Class3ReachesMeasured {
+ public:
+  Class3ReachesMeasured();
+  ~Class3ReachesMeasured();
+  Class3ReachesMeasured(const Class3ReachesMeasured&) = delete;
+  Class3ReachesMeasured& operator=(const Class3ReachesMeasured&) = delete;
+};
+
 // The slots of the class-3 bands in use on this stage: [first, end) of the main band up to
 // its high-water mark and of the alternate band up to its mark.
 void Class3Bands(int* mainFirst, int* mainEnd, int* altFirst, int* altEnd);

@@ -46,18 +46,20 @@ void ContactWithMech(Missile& m) {
   m.State = MISSILE_DESTROYED;
 }
 
-bool TouchesEnemy(const Missile& m, const Enemy& enemy) {
+PlacedCircles PlaceCircles(const Missile& m) {
+  PlacedCircles circles;
   for (int i = 0; i < MISSILE_CIRCLES && m.CircleRadius[i] >= 0; ++i) {
-    if (CircleTouchesEnemy(enemy, MissileCircleX(m, i), MissileCircleY(m, i), m.CircleRadius[i])) return true;
+    circles.Add(MissileCircleX(m, i), MissileCircleY(m, i), m.CircleRadius[i]);
   }
-  return false;
+  return circles;
 }
 
 // The first class-3 target the missile touches takes its damage, and the missile bursts.
 bool StrikesClass3Enemy(Missile& m) {
   bool hit = false;
+  const PlacedCircles circles = PlaceCircles(m);
   ForEachClass3Target([&](Enemy& enemy) {
-    if (!TouchesEnemy(m, enemy)) return true;
+    if (!CirclesTouchEnemy(enemy, circles)) return true;
     hit = true;
     m.State = MISSILE_DESTROYED;
     DamageEnemy(enemy, m.Damage);
@@ -122,5 +124,6 @@ bool MissileTerrainContact(const Missile& m, double prevX, double prevY) {
 void UpdateMissiles(int first, int end) {
   first = std::max(first, 0);
   end = std::min(end, MISSILE_POOL_SIZE);
+  const Class3ReachesMeasured class3Reaches;
   for (int slot = first; slot < end; ++slot) UpdateSlot(slot);
 }

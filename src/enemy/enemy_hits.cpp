@@ -99,27 +99,6 @@ void BeamAgainstEnemy(Enemy& enemy, PlayerShot& shot) {
   }
 }
 
-// How far from the body centre the circles a shot can hit (the body's and its parts') reach:
-// a shot point farther than this plus its own radius misses them all.
-double ShotReach(const Enemy& enemy) {
-  const double bodyY = enemy.Y + enemy.BodyOffsetY;
-  double reach = 0;
-  if (BodyTakesPart(enemy, HIT_BY_SHOT)) {
-    for (int i = 0; i < ENEMY_HIT_CIRCLES && enemy.HitRadius[i] >= 1; ++i) {
-      reach = std::max(reach, double(std::abs(enemy.HitOffsetX[i]) + std::abs(enemy.HitOffsetY[i]) + enemy.HitRadius[i]));
-    }
-  }
-  ForEachOwnPart(enemy, [&](const EnemyPart& part, int) {
-    if (!PartCounts(part, ANSWER_HP, false)) return false;
-    const double toPart = Distance(enemy.X, bodyY, part.X, part.Y + part.HitYOffset);
-    for (int i = 0; i < PART_HIT_CIRCLES && part.HitRadius[i] >= 1; ++i) {
-      reach = std::max(reach, toPart + std::abs(part.HitOffsetX[i]) + std::abs(part.HitOffsetY[i]) + part.HitRadius[i]);
-    }
-    return false;
-  });
-  return reach;
-}
-
 void PointsAgainstEnemy(Enemy& enemy, int slot, double reach) {
   PlayerShot& shot = playerShots[slot];
   if (!shot.HitsEnemies) return;
@@ -282,6 +261,25 @@ int16_t EnemyContactTest(double playerX, double playerY, Enemy& enemy) {
   return damage;
 }
 
+double EnemyShotReach(const Enemy& enemy) {
+  const double bodyY = enemy.Y + enemy.BodyOffsetY;
+  double reach = 0;
+  if (BodyTakesPart(enemy, HIT_BY_SHOT)) {
+    for (int i = 0; i < ENEMY_HIT_CIRCLES && enemy.HitRadius[i] >= 1; ++i) {
+      reach = std::max(reach, double(std::abs(enemy.HitOffsetX[i]) + std::abs(enemy.HitOffsetY[i]) + enemy.HitRadius[i]));
+    }
+  }
+  ForEachOwnPart(enemy, [&](const EnemyPart& part, int) {
+    if (!PartCounts(part, ANSWER_HP, false)) return false;
+    const double toPart = Distance(enemy.X, bodyY, part.X, part.Y + part.HitYOffset);
+    for (int i = 0; i < PART_HIT_CIRCLES && part.HitRadius[i] >= 1; ++i) {
+      reach = std::max(reach, toPart + std::abs(part.HitOffsetX[i]) + std::abs(part.HitOffsetY[i]) + part.HitRadius[i]);
+    }
+    return false;
+  });
+  return reach;
+}
+
 namespace {
 
 double measuredExtents[PLAYER_SHOT_SLOTS];
@@ -305,7 +303,7 @@ ShotReachesMeasured::ShotReachesMeasured() {
 ShotReachesMeasured::~ShotReachesMeasured() { extentsMeasured = false; }
 
 void ShotsAgainstEnemy(Enemy& enemy) {
-  const double reach = ShotReach(enemy);
+  const double reach = EnemyShotReach(enemy);
   const double bodyY = enemy.Y + enemy.BodyOffsetY;
   for (int slot = 0; slot < PLAYER_SHOT_SLOTS; ++slot) {
     PlayerShot& shot = playerShots[slot];

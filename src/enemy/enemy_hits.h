@@ -35,6 +35,9 @@ void ExchangeContactPush(Enemy& enemy, double motionX, double motionY, int damag
 // Every flying shot of the mech against one enemy: damage, impact sparks, beams cut short,
 // homing offers.
 void ShotsAgainstEnemy(Enemy& enemy);
+// How far from the body centre the circles a shot can hit (the body's and its shootable
+// parts') reach: a point farther than this plus its own radius misses them all.
+double EnemyShotReach(const Enemy& enemy);
 // While one lives, ShotsAgainstEnemy takes each shot's reach as measured when it was made
 // instead of measuring it again for every enemy: the shots do not move during a band.
 class ShotReachesMeasured {
