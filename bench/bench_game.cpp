@@ -3,10 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/game_state.h"
 #include "base/settings.h"
+#include "core/stage_load.h"
+#include "core/stage_start.h"
 #include "media/asset_catalog.h"
 #include "platform/platform.h"
 #include "shell/session.h"
+#include "shell/stage_flow.h"
 
 bool StartBenchGame() {
   static bool started = false, ok = false;
@@ -33,4 +37,19 @@ bool StartBenchGame() {
   LoadCommonGraphics();
   ok = true;
   return ok;
+}
+
+bool StartBenchStage(int stage) {
+  static bool started = false, loaded = false;
+  if (started) return loaded;
+  started = true;
+  if (!StartBenchGame()) return false;
+  game.Stage = int16_t(stage);
+  NewGameReset();
+  ResetStageForPlay();
+  loaded = LoadStage(stage);
+  ClearPlayerMotion();
+  PlaceStageStart();
+  game.stageFrames = 100;
+  return loaded;
 }

@@ -5,3 +5,7 @@
 
 // False when the machine or the game directory cannot run the game.
 bool StartBenchGame();
+
+// The bench game with `stage` loaded and the mech at its start, once per run (the first
+// caller's stage); false when it cannot be loaded.
+bool StartBenchStage(int stage);

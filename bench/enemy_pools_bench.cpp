@@ -13,6 +13,7 @@
 #include "bullets/bullet_pool.h"
 #include "bullets/missile_pool.h"
 #include "core/camera.h"
+#include "core/effects.h"
 #include "core/stage_load.h"
 #include "core/stage_start.h"
 #include "core/world_update.h"
@@ -35,20 +36,6 @@ constexpr int GATE_MARKER = 2;  // the gate's invisible marker form
 constexpr int PARTS_PER_SOLDIER = 4;
 constexpr int CLASS_COUNT = 4;
 
-bool StartStage() {
-  static bool started = false, loaded = false;
-  if (started) return loaded;
-  started = true;
-  if (!StartBenchGame()) return false;
-  game.Stage = BENCH_STAGE;
-  NewGameReset();
-  ResetStageForPlay();
-  loaded = LoadStage(BENCH_STAGE);
-  ClearPlayerMotion();
-  PlaceStageStart();
-  game.stageFrames = 100;
-  return loaded;
-}
 
 int FreeParts() {
   int n = 0;
@@ -122,7 +109,7 @@ void PlayFrame(bool drawing) {
 }
 
 void BM_FullEnemyPools(benchmark::State& state) {
-  if (!StartStage()) {
+  if (!StartBenchStage(BENCH_STAGE)) {
     state.SkipWithError("stage 1 could not be loaded (run the maps and content targets first)");
     return;
   }
@@ -154,6 +141,13 @@ void BM_FullEnemyPools(benchmark::State& state) {
   state.counters["parts"] = parts;
   state.counters["bullets"] = shells;
   state.counters["missiles"] = missiles;
+  // The benchmarks share one loaded stage: leave it as quiet as it was found.
+  ResetEnemyPool();
+  ResetPartPool();
+  ResetBulletPool();
+  ResetMissilePool();
+  ResetPlayerShots();
+  ResetEffects();
 }
 BENCHMARK(BM_FullEnemyPools)
     ->ArgNames({"drawing", "deaths"})

@@ -57,20 +57,6 @@ void FillLikeBattle(int frame) {
   }
 }
 
-bool StartWorld() {
-  static bool started = false, loaded = false;
-  if (started) return loaded;
-  started = true;
-  if (!StartBenchGame()) return false;
-  game.Stage = BENCH_STAGE;
-  NewGameReset();
-  ResetStageForPlay();
-  loaded = LoadStage(BENCH_STAGE);
-  ClearPlayerMotion();
-  PlaceStageStart();
-  game.stageFrames = 100;
-  return loaded;
-}
 
 // Tops every band up to its capacity with large effects spread over the view.
 void FillWithLargeEffects() {
@@ -114,7 +100,7 @@ void PlayFrame() {
 int LiveEffects() { return CountLiveEffects(0) + CountLiveEffects(1) + CountLiveEffects(2); }
 
 void BM_WorldFrame(benchmark::State& state) {
-  if (!StartWorld()) {
+  if (!StartBenchStage(BENCH_STAGE)) {
     state.SkipWithError("stage 1 could not be loaded (run the maps and content targets first)");
     return;
   }
@@ -130,7 +116,7 @@ BENCHMARK(BM_WorldFrame)->ArgName("scene")->Arg(SCENE_QUIET)->Arg(SCENE_BATTLE)-
 
 // The same frames with drawing switched off: what the world's own logic costs.
 void BM_WorldFrameLogicOnly(benchmark::State& state) {
-  if (!StartWorld()) {
+  if (!StartBenchStage(BENCH_STAGE)) {
     state.SkipWithError("stage 1 could not be loaded (run the maps and content targets first)");
     return;
   }

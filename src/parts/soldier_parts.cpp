@@ -77,6 +77,27 @@ constexpr int FLASH_FRAMES = 3;  // the rifle picture flashes for this many fram
 
 bool FacesLeft(const EnemyPart& part) { return part.Facing < 2; }
 
+// The common steps of a gun on a soldier's body: set up with its first picture, gone at once
+// when destroyed (the body's explosion covers it), else placed on the body with the gait's
+// bob and its recoil. The owner, or null when the gun has nothing more to do this frame.
+const Enemy* MountGun(EnemyPart& part, int firstFrame) {
+  if (part.State == PART_SPAWNED) {
+    part.State = PART_ACTIVE;
+    part.Frame = firstFrame;
+    part.VisibleMargin = 48;
+  }
+  if (part.State >= PART_DESTROYED) {
+    part.State = PART_FREE;
+    return nullptr;
+  }
+  const Enemy* owner = PartOwner(part);
+  if (owner == nullptr) return nullptr;
+  part.Facing = owner->Facing4;
+  FollowOwnerMirrored(part);
+  MountAdjust(GUN_PULL, part, false);
+  return owner;
+}
+
 void FireRifle(EnemyPart& part, double muzzleX, double muzzleY) {
   BulletSpawn shot;
   shot.x = muzzleX;
@@ -123,20 +144,8 @@ void PartT0A0(EnemyPart& part) { SoldierFoot(part); }
 void PartT18A0(EnemyPart& part) { SoldierFoot(part); }
 
 void PartT1A0(EnemyPart& part) {
-  if (part.State == PART_SPAWNED) {
-    part.State = PART_ACTIVE;
-    part.Frame = 0;
-    part.VisibleMargin = 48;
-  }
-  if (part.State >= PART_DESTROYED) {
-    part.State = PART_FREE;
-    return;
-  }
-  const Enemy* owner = PartOwner(part);
+  const Enemy* owner = MountGun(part, 0);
   if (owner == nullptr) return;
-  part.Facing = owner->Facing4;
-  FollowOwnerMirrored(part);
-  MountAdjust(GUN_PULL, part, false);
   KeepOnFacingSide(part);
   const bool left = FacesLeft(part);
   if (owner->Awareness == AWARENESS_UNAWARE) {
@@ -172,20 +181,8 @@ void PartT1A0(EnemyPart& part) {
 }
 
 void PartT9A0(EnemyPart& part) {
-  if (part.State == PART_SPAWNED) {
-    part.State = PART_ACTIVE;
-    part.Frame = -1;  // the carbine is part of the body picture
-    part.VisibleMargin = 48;
-  }
-  if (part.State >= PART_DESTROYED) {
-    part.State = PART_FREE;
-    return;
-  }
-  const Enemy* owner = PartOwner(part);
+  const Enemy* owner = MountGun(part, -1);  // the carbine is part of the body picture
   if (owner == nullptr) return;
-  part.Facing = owner->Facing4;
-  FollowOwnerMirrored(part);
-  MountAdjust(GUN_PULL, part, false);
   const bool left = FacesLeft(part);
   part.TargetAngle = left ? ANGLE_HALF : 0;
   const double muzzleX = part.X + (left ? -CARBINE_MUZZLE : CARBINE_MUZZLE);
