@@ -185,3 +185,16 @@ int RunGame() {
   platform::Shutdown();
   return fatalProblem.empty() ? 0 : 1;
 }
+
+void BeginNewGameAt(int stage, int difficulty) {
+  BeginTitleVisit();
+  FreeStageAssets(true);
+  NewGameReset();
+  StopMusic();
+  game.running = true;
+  game.Difficulty = int16_t(difficulty);
+  game.Stage = int16_t(stage);
+  SeedRandom15(1);
+  game.stageFrames = 0;
+  game.previousStage = 0;
+}

@@ -209,16 +209,7 @@ int PlayStage(const std::string& gameDir, int stage, int difficulty, const platf
     ResetSession();
     if (BuildDisplay()) {
       // What the title loop does between the menus and the first stage of a new game.
-      BeginTitleVisit();
-      FreeStageAssets(true);
-      NewGameReset();
-      StopMusic();
-      game.running = true;
-      game.Difficulty = int16_t(difficulty);
-      game.Stage = int16_t(stage);
-      SeedRandom15(1);
-      game.stageFrames = 0;
-      game.previousStage = 0;
+      BeginNewGameAt(stage, difficulty);
       RunStageLoop();
       game.leaveStage = 0;
       StopAllSoundEffects();

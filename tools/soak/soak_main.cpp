@@ -80,16 +80,7 @@ int main(int argc, char** argv) {
   for (int difficulty = 0; difficulty < 4 && !stuck; ++difficulty) {
     for (int stage = firstStage; stage <= lastStage && !stuck; ++stage) {
       if (!StageHasMap(stage)) continue;
-      BeginTitleVisit();
-      FreeStageAssets(true);
-      NewGameReset();
-      StopMusic();
-      game.running = true;
-      game.Difficulty = int16_t(difficulty);
-      game.Stage = int16_t(stage);
-      SeedRandom15(1);
-      game.stageFrames = 0;
-      game.previousStage = 0;
+      BeginNewGameAt(stage, difficulty);
       bot.state = uint64_t(difficulty * 100 + stage);
       framesInRun = 0;
       RunStageLoop();
