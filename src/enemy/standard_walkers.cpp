@@ -27,15 +27,16 @@ struct SoldierKind {
   int footKind;
   int weaponKind;
   int keepDistance;  // while just engaged
-  bool spreadKeep;   // each slot keeps its own distance, so a squad fans out
+  int keepSpread;    // each slot keeps its own distance, up to this much either way, so a squad fans out
   bool closeLag;     // follow the mech's x with the short lag (the foot soldier) or the long one
   bool cautious;
 };
 
-// The foot soldier stops 64 pixels from the mech's centre: any closer and its picture sinks
-// into the mech's, and a player can no longer tell who is where.
-constexpr SoldierKind FOOT_SOLDIER{64, SOLDIER_FOOT, SOLDIER_CARBINE, 64, false, true, true};
-constexpr SoldierKind GUNNER{64, GUNNER_FOOT, GUNNER_RIFLE, 220, true, false, false};
+// Foot soldiers stop 48..112 pixels from the mech's centre, each at its own distance: any
+// closer and a soldier's picture sinks into the mech's, and a squad at one distance stands
+// in one heap where a player can no longer count it.
+constexpr SoldierKind FOOT_SOLDIER{64, SOLDIER_FOOT, SOLDIER_CARBINE, 72, 16, true, true};
+constexpr SoldierKind GUNNER{64, GUNNER_FOOT, GUNNER_RIFLE, 220, 48, false, false};
 
 constexpr int SIGHT_CONE = 128;
 constexpr double ARRIVED = 16;  // close enough to the spot it walks to
@@ -74,7 +75,7 @@ bool WeaponBusy(const Enemy& e) {
 void Walk(Enemy& e, const SoldierKind& kind) {
   const int16_t saved = e.FacingX;
   const int phase = AwarenessPhase(e);
-  const int keep = phase == 0 ? kind.keepDistance + (kind.spreadKeep ? SlotSpread(e, 48) : 0) : 0;
+  const int keep = phase == 0 ? kind.keepDistance + SlotSpread(e, kind.keepSpread) : 0;
   const double tx = KeepDistanceX(e.X, keep, 2 * e.TerrainHalfWidth, kind.closeLag);
   LookForPlayer(e, SIGHT_CONE, e.Facing4 < 2 ? 512 : 0);
   if (phase == 1) {

@@ -5,7 +5,7 @@
 
 #include "enemy/enemy.h"
 
-// The foot soldier: closes to 64 pixels and fires its carbine when the mech stands level.
+// The foot soldier: closes to about 72 pixels and fires its carbine when the mech stands level.
 void Standard0a(Enemy& enemy);
 // The gunner: keeps about 220 pixels away and aims its rifle.
 void Standard1a(Enemy& enemy);

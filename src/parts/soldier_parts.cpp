@@ -8,6 +8,7 @@
 #include "base/game_state.h"
 #include "bullets/bullet_pool.h"
 #include "core/collision.h"
+#include "core/effects.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_actions.h"
 #include "parts/limb_rigs.h"
@@ -76,6 +77,12 @@ constexpr int RIFLE_AIM_TOLERANCE = 64;
 constexpr int FLASH_FRAMES = 3;  // the rifle picture flashes for this many frames per picture
 
 bool FacesLeft(const EnemyPart& part) { return part.Facing < 2; }
+
+// A glint at the muzzle the moment a gun decides to fire: the round follows some frames
+// later, so a watchful player can step out of its line.
+void Glint(double muzzleX, double muzzleY) {
+  SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, 1.0);
+}
 
 // The common steps of a gun on a soldier's body: set up with its first picture, gone at once
 // when destroyed (the body's explosion covers it), else placed on the body with the gait's
@@ -168,6 +175,7 @@ void PartT1A0(EnemyPart& part) {
     if (part.FireTimer % interval == 0 && std::abs(AngleDeltaInt(aim, barrel)) < RIFLE_AIM_TOLERANCE &&
         PartFireReady(part, RIFLE_READY, 0) && part.Busy == 0) {
       part.Busy = 1;
+      Glint(muzzleX, muzzleY);
     }
   }
   if (part.Busy > 0 && !game.stageCleared) {
@@ -194,7 +202,10 @@ void PartT9A0(EnemyPart& part) {
   }
   if (alert && level && part.Busy == 0) {
     const int interval = ScaleInterval(CARBINE_INTERVAL, 0, IsOddOneOut(*owner));
-    if (part.FireTimer % interval == 0 && PartFireReady(part, CARBINE_READY, 0)) part.Busy = 1;
+    if (part.FireTimer % interval == 0 && PartFireReady(part, CARBINE_READY, 0)) {
+      part.Busy = 1;
+      Glint(muzzleX, muzzleY);
+    }
   }
   if (part.Busy <= 0 || game.stageCleared) return;
   for (const int at : CARBINE_SHOTS) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST_F(SoldierTest, EngagedSoldiersWalkToTheirOwnRange) {
     int type;
     double nearest, farthest;
   };
-  for (const Case c : {Case{FOOT_SOLDIER, 40, 96}, Case{GUNNER, 150, 290}}) {
+  for (const Case c : {Case{FOOT_SOLDIER, 32, 128}, Case{GUNNER, 150, 290}}) {
     SCOPED_TRACE(c.type);
     ResetEnemyPool();
     ResetPartPool();
@@ -119,6 +120,27 @@ TEST_F(SoldierTest, EngagedSoldiersWalkToTheirOwnRange) {
     const double distance = player.X - e.X;
     EXPECT_GE(distance, c.nearest);
     EXPECT_LE(distance, c.farthest);
+  }
+}
+
+// Each soldier of a squad keeps its own distance, so the squad fans out instead of standing
+// in one heap.
+TEST_F(SoldierTest, ASquadFansOutInsteadOfHeapingOnOneSpot) {
+  for (const int type : {FOOT_SOLDIER, GUNNER}) {
+    SCOPED_TRACE(type);
+    ResetEnemyPool();
+    ResetPartPool();
+    Enemy* squad[3] = {&Spawn(type, 40), &Spawn(type, 80), &Spawn(type, 120)};
+    for (int frame = 0; frame < 600; ++frame) {
+      for (Enemy* e : squad) UpdateEnemy(*e, e->Slot);
+    }
+    double nearest = 1e9, farthest = -1e9;
+    for (const Enemy* e : squad) {
+      ASSERT_EQ(e->State, ENEMY_ACTIVE);
+      nearest = std::min(nearest, player.X - e->X);
+      farthest = std::max(farthest, player.X - e->X);
+    }
+    EXPECT_GE(farthest - nearest, 16);
   }
 }
 
