@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int FACING_LEFT = 0, FACING_RIGHT = 3;
-constexpr int CASING_EFFECT = 8;
 constexpr int STRAIGHT_BULLET = 1;
 constexpr double BULLET_MARGIN = 16;
 constexpr double GUN_PULL = 2;  // how far the gait bobs a mounted gun
@@ -117,7 +115,7 @@ void FireRifle(EnemyPart& part, double muzzleX, double muzzleY) {
   shot.onScreenOnly = true;
   SpawnBullet(shot);
   part.Recoil = SHOT_RECOIL;
-  EjectCasing(part, 8, -8, 0, CASING_EFFECT, 0);
+  EjectCasing(part, 8, -8, 0, EFFECT_CARTRIDGE, 0);
 }
 
 // The muzzle flash: frames 1 and 2 of the sheet, for a few frames after the round left.
@@ -220,7 +218,7 @@ void PartT9A0(EnemyPart& part) {
     shot.margin = BULLET_MARGIN;
     shot.onScreenOnly = true;
     SpawnBullet(shot);
-    EjectCasing(part, 8, -8, 0, CASING_EFFECT, 0);
+    EjectCasing(part, 8, -8, 0, EFFECT_CARTRIDGE, 0);
   }
   if (++part.Busy >= CARBINE_BURST_END) part.Busy = 0;
 }
