@@ -103,19 +103,25 @@ const Enemy* MountGun(EnemyPart& part, int firstFrame) {
   return owner;
 }
 
-void FireRifle(EnemyPart& part, double muzzleX, double muzzleY) {
+// One straight round along the gun's aim (its speed scaled for the difficulty, only while the
+// muzzle is near the view) and its spent casing.
+void FireStraightRound(EnemyPart& part, double muzzleX, double muzzleY, double speed) {
   BulletSpawn shot;
   shot.x = muzzleX;
   shot.y = muzzleY;
-  shot.speed = RIFLE_BULLET_SPEED;
+  shot.speed = speed;
   shot.angle = part.TargetAngle;
   shot.type = STRAIGHT_BULLET;
   shot.shooterSlot = part.OwnerSlot;
   shot.margin = BULLET_MARGIN;
   shot.onScreenOnly = true;
   SpawnBullet(shot);
-  part.Recoil = SHOT_RECOIL;
   EjectCasing(part, 8, -8, 0, EFFECT_CARTRIDGE, 0);
+}
+
+void FireRifle(EnemyPart& part, double muzzleX, double muzzleY) {
+  FireStraightRound(part, muzzleX, muzzleY, RIFLE_BULLET_SPEED);
+  part.Recoil = SHOT_RECOIL;
 }
 
 // The muzzle flash: frames 1 and 2 of the sheet, for a few frames after the round left.
@@ -207,18 +213,7 @@ void PartT9A0(EnemyPart& part) {
   }
   if (part.Busy <= 0 || game.stageCleared) return;
   for (const int at : CARBINE_SHOTS) {
-    if (part.Busy != at) continue;
-    BulletSpawn shot;
-    shot.x = muzzleX;
-    shot.y = muzzleY;
-    shot.speed = CARBINE_BULLET_SPEED;
-    shot.angle = part.TargetAngle;
-    shot.type = STRAIGHT_BULLET;
-    shot.shooterSlot = part.OwnerSlot;
-    shot.margin = BULLET_MARGIN;
-    shot.onScreenOnly = true;
-    SpawnBullet(shot);
-    EjectCasing(part, 8, -8, 0, EFFECT_CARTRIDGE, 0);
+    if (part.Busy == at) FireStraightRound(part, muzzleX, muzzleY, CARBINE_BULLET_SPEED);
   }
   if (++part.Busy >= CARBINE_BURST_END) part.Busy = 0;
 }
