@@ -26,15 +26,12 @@ constexpr int RUN_FIRST = 5, RUN_LAST = 7;
 constexpr int LAST_WALK_FRAME = 12;
 constexpr double RUNNING_SPEED = 3.0;  // ground speed from which the legs run
 
-constexpr int16_t AIR_PHASE_FAR = 256, AIR_PHASE_NEAR = 768;
 constexpr int16_t LANDED_PHASE_FAR = GAIT_HALF_STEP, LANDED_PHASE_NEAR = 0;
 constexpr double STEP_MOVE = 0.5;     // the owner moved this far: a step is under way
 constexpr int LOUD_STEP_CIRCLE = 13;  // bigger legs than this thud at each step
 constexpr int LIFT_HEIGHT = 3;        // times the lift argument
 
 constexpr int STEP_FLAG = 1, PREVIOUS_STEP_FLAG = 2;  // Mark
-
-bool IsFar(const EnemyPart& part) { return part.Brightness < 255; }
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -48,7 +45,7 @@ int WalkingFrame(int phase, bool facesRight) {
 
 void AnimateInAir(EnemyPart& part, const Enemy& owner) {
   if (!owner.WasAirborne) {
-    part.Phase = IsFar(part) ? AIR_PHASE_FAR : AIR_PHASE_NEAR;
+    part.Phase = IsFarLeg(part) ? AIR_PHASE_FAR : AIR_PHASE_NEAR;
     part.Frame = 0;
   }
   const int goal = owner.VelY < 0 ? AIR_RISING_FRAME : AIR_FALLING_FRAME;
@@ -57,7 +54,7 @@ void AnimateInAir(EnemyPart& part, const Enemy& owner) {
 
 void AnimateOnGround(EnemyPart& part, Enemy& owner, int stride, int circle) {
   if (owner.WasAirborne) {
-    part.Phase = IsFar(part) ? LANDED_PHASE_FAR : LANDED_PHASE_NEAR;
+    part.Phase = IsFarLeg(part) ? LANDED_PHASE_FAR : LANDED_PHASE_NEAR;
     owner.StaggerTimer = LANDING_STAGGER;
     part.Frame = KNOCKED_LAST;  // a squat, then back to walking
   }

@@ -15,14 +15,9 @@
 
 namespace {
 
-constexpr int FAR_BRIGHTNESS = 255;  // drawn below this: the far leg
-constexpr int16_t AIR_PHASE_FAR = 256;
-constexpr int16_t AIR_PHASE_NEAR = 768;
 constexpr double AIR_PHASE_TURN = 8;
 constexpr double LEDGE_PROBE_MIN = 16;
 constexpr double LEDGE_PROBE_SHARE = 0.8;
-
-bool IsFar(const EnemyPart& part) { return part.Brightness < FAR_BRIGHTNESS; }
 
 // The pose each segment of a pair of legs takes in the air, rising and falling, and how fast
 // it turns there.
@@ -54,7 +49,7 @@ void Swing(int stride, EnemyPart& part, double from, double to, bool vertical, b
   if (part.State == PART_ACTIVE) part.HitYOffset = owner->HeadOffsetY;
   if (PartParent(part) != nullptr) return;
   if (mirrored && owner->Airborne) {
-    const double goal = IsFar(part) ? AIR_PHASE_FAR : AIR_PHASE_NEAR;
+    const double goal = IsFarLeg(part) ? AIR_PHASE_FAR : AIR_PHASE_NEAR;
     part.Phase = int16_t(TurnToward(goal, part.Phase, AIR_PHASE_TURN));
   } else {
     part.Phase = AdvanceGait(stride, part.Phase, vertical ? owner->VelY : owner->VelX);
@@ -66,7 +61,7 @@ double Mirror(double angle) { return NormalizeAngleReal(ANGLE_STEPS - angle); }
 
 void TwoLegAir(EnemyPart& part, const Enemy& owner, int role, const TwoLegSetup& setup) {
   FollowAnchor(part, false);
-  if (!owner.WasAirborne) part.Phase = IsFar(part) ? AIR_PHASE_FAR : AIR_PHASE_NEAR;
+  if (!owner.WasAirborne) part.Phase = IsFarLeg(part) ? AIR_PHASE_FAR : AIR_PHASE_NEAR;
   const AirPose& pose = TWO_LEG_AIR_POSE[role];
   double goal = owner.VelY < 0 ? pose.rising : pose.falling;
   if (setup.upsideDown) goal = Mirror(goal);

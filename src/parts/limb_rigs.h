@@ -60,6 +60,12 @@ constexpr int KNEE_SOUND = 38;
 constexpr int16_t STEP_SHAKE_SILENT_BIT = int16_t(0x8000);
 // The owner staggers this many frames on landing.
 constexpr int16_t LANDING_STAGGER = 20;
+// The gait phase a leg takes on leaving the ground: the far leg half a step from the near one.
+constexpr int16_t AIR_PHASE_FAR = 256;
+constexpr int16_t AIR_PHASE_NEAR = 768;
+
+// A leg drawn dimmed is the one on the far side of the body.
+inline bool IsFarLeg(const EnemyPart& part) { return part.Brightness < 255; }
 
 // Gait only, for single-sprite legs: set up on the first frame, follow the owner mirrored, and
 // walk while the owner stands and is not knocked back.

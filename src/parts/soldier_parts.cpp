@@ -43,7 +43,7 @@ void SoldierFoot(EnemyPart& part) {
   if (owner == nullptr) return;
   part.Frame -= offset;
   AnimatedLeg(part, offset != 0 ? 6 : 5, offset != 0 ? 12 : 8, 1);
-  const bool farFoot = part.Brightness < 255;
+  const bool farFoot = IsFarLeg(part);
   if (farFoot) {
     const bool turning = owner->Facing4 == 1 || owner->Facing4 == 2;
     // The body bobs with the stride and squats after a landing.
