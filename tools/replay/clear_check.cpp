@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "base/game_state.h"
@@ -16,6 +17,7 @@
 #include "enemy/enemy_dispatch.h"
 #include "enemy/enemy_pool.h"
 #include "enemy/gate.h"
+#include "media/frame.h"
 #include "parts/part_pool.h"
 #include "platform/platform.h"
 #include "player/damage.h"
@@ -32,6 +34,8 @@ constexpr int CLEAR_COUNTDOWN_END = 160;
 // A required enemy may live this long: the spawners of a locked hall send their last
 // soldier about 900 frames after they wake.
 constexpr int REQUIRED_PATIENCE = 2400;
+constexpr int WATCH_EVERY = 20;   // a picture every third of a second
+constexpr int WATCH_GRACE = 150;  // frames an enemy may fight before it goes
 constexpr int GATE_PATIENCE = 300;     // a gate shut with no required enemy left
 constexpr int BLOCKED_PATIENCE = 600;  // no way on with no required enemy left
 constexpr int COUNT_PATIENCE = 120;    // RequiredKills above 0 with no required enemy alive
@@ -93,9 +97,15 @@ class ClearCheck {
   explicit ClearCheck(int stage) : stage_(stage) {
     const char* trace = std::getenv("GT_CLEAR_TRACE");
     trace_ = trace != nullptr && std::string(trace) == "1";
+    const char* watch = std::getenv("GT_CLEAR_WATCH");
+    if (watch != nullptr) watchDir_ = watch;
   }
 
   void StageStarted() { starting_ = true; }
+  bool Watching() const { return !watchDir_.empty(); }
+  void Presented() {
+    if (inStage_ && outcome_.frame % WATCH_EVERY == 0) SaveWatchPicture();
+  }
   const ClearOutcome& Outcome() const { return outcome_; }
   bool Finished() const { return finished_; }
 
@@ -182,11 +192,15 @@ class ClearCheck {
   // view, and every vulnerable part, destroyed with exactly the damage that ends it, as one
   // hit of the mech's would.
   void DestroyTargets() {
-    for (Enemy& e : EnemyPool) {
+    for (int slot = 0; slot < ENEMY_POOL_SIZE; ++slot) {
+      Enemy& e = EnemyPool[slot];
       if (!BodyHittable(e) || e.Hp < 0) continue;
       const bool inView = e.Layer == PLAYING_LAYER && !IsOffScreen(e.X, e.Y + e.BodyOffsetY, 0);
-      if (e.Required || inView) DamageEnemy(e, std::max(1, int(e.Hp)));
+      if (!e.Required && !inView) continue;
+      if (!watchDir_.empty() && !WatchedLongEnough(slot, e)) continue;
+      DamageEnemy(e, std::max(1, int(e.Hp)));
     }
+    if (!watchDir_.empty()) return;  // parts go with their owners, after they had their say
     for (EnemyPart& part : PartPool) {
       if (part.State != PART_ACTIVE || !part.Placed || part.HitRole < PART_HIT_TARGET || part.HitClass < 1 ||
           part.Hp < 0) {
@@ -351,8 +365,24 @@ class ClearCheck {
     int frame = 0;
   };
 
+  // Watching, an enemy is left to fight for a while before it is destroyed, so the pictures
+  // show it at work.
+  bool WatchedLongEnough(int slot, const Enemy& e) {
+    Seen& seen = watchedSince_[size_t(slot)];
+    if (seen.serial != e.Serial) seen = {e.Serial, outcome_.frame};
+    return outcome_.frame - seen.frame >= WATCH_GRACE;
+  }
+
+  void SaveWatchPicture() {
+    char name[64];
+    std::snprintf(name, sizeof name, "/stage%02d_%05d.bmp", stage_, outcome_.frame);
+    platform::SaveTargetBmp(frame.canvas, (watchDir_ + name).c_str());
+  }
+
   int stage_;
   bool trace_ = false;
+  std::string watchDir_;
+  std::vector<Seen> watchedSince_ = std::vector<Seen>(ENEMY_POOL_SIZE);
   ClearOutcome outcome_;
   bool finished_ = false, starting_ = false, inStage_ = false;
   int sceneCalls_ = 0;
@@ -380,7 +410,8 @@ ClearOutcome CheckStageClear(const std::string& gameDir, int stage, int difficul
   ClearCheck check(stage);
   running = &check;
   const int exitCode = PlayStage(gameDir, stage, difficulty, [&](platform::InputFrame* f) { check.Fill(f); },
-                                 NoteStageStart);
+                                 NoteStageStart,
+                                 check.Watching() ? std::function<void()>([&] { check.Presented(); }) : nullptr);
   running = nullptr;
   ClearOutcome outcome = check.Outcome();
   if (exitCode != 0) {

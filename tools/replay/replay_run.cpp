@@ -187,21 +187,24 @@ int PlayLive(const std::string& gameDir, const Recording& recording, const Frame
 }
 
 int PlayStage(const std::string& gameDir, int stage, int difficulty, const platform::InputProvider& input,
-              void (*onStageStart)()) {
+              void (*onStageStart)(), const std::function<void()>& onPresent) {
+  const bool drawing = onPresent != nullptr;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
   const fs::path workingDirectory = fs::current_path();
   Scratch scratch(gameDir);
-  WriteSettings(scratch.path, {{"screen", 1}});
+  // At 1024x768 the game draws into its 640x480 canvas, where a watcher can read the picture.
+  WriteSettings(scratch.path, {{"screen", drawing ? 11 : 1}});
   platform::OverrideGameDirectory(scratch.path.string());
   platform::FixRandomSeed(1);
   platform::SeedRandom(1);
   state::ResetGameState();
   platform::UseVirtualClock(true);
-  platform::SetDrawingEnabled(false);
+  platform::SetDrawingEnabled(drawing);
   platform::SetInputProvider(input);
   stageStartLoadout = onStageStart;
+  if (drawing) platform::SetPresentObserver(onPresent);
   int exitCode = 2;
   platform::EnterGameDirectory();
   LoadSettings();

@@ -54,9 +54,10 @@ int PlayLive(const std::string& gameDir, const Recording& recording, const Frame
 // in a scratch game directory, with the input the provider gives every frame. onStageStart
 // runs at every stage start, once the mech is reset and before the map loads. The run ends
 // when the stage loop does (the provider ends it with platform::RequestQuit). Returns 0, or
-// 2 when the game could not start.
+// 2 when the game could not start. With onPresent the game draws, and onPresent runs when
+// each finished frame is shown.
 int PlayStage(const std::string& gameDir, int stage, int difficulty, const platform::InputProvider& input,
-              void (*onStageStart)());
+              void (*onStageStart)(), const std::function<void()>& onPresent = nullptr);
 
 // Records a session of the real game played in a window; the recording is complete when
 // the game ends.
