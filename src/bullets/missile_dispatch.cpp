@@ -10,7 +10,7 @@ constexpr int AREA_COUNT = 4;
 const MissileBehaviour BY_AREA[MISSILE_TYPE_COUNT][AREA_COUNT] = {
     {MissileHoming, nullptr, nullptr, nullptr},                          // 0 homing missile
     {},                                                                  // 1
-    {},                                                                  // 2
+    {MissileRisingMine, nullptr, nullptr, nullptr},                      // 2 rising mine
     {MissileTwoStage, nullptr, nullptr, nullptr},                        // 3 (areas 1, 2: none)
     {},                                                                  // 4
     {MissileTwoStage, MissileTwoStage, MissileTwoStage, MissileTwoStage},  // 5 two-stage missile

@@ -19,7 +19,11 @@ constexpr int AREA_MISSILE_FRAMES = 8;
 constexpr int FLIGHT_FIRST_FRAME = 4;  // the common sheet: 0..3 launch, 4..7 flight
 constexpr int FLIGHT_FRAMES = 4;
 
+constexpr int RISING_MINE = 2;
+constexpr int MINE_PICTURE_ROW = 4;  // StagePictures row of the spiked mine
+
 int MissilePicture(const Missile& m) {
+  if (m.Type == RISING_MINE && StagePictures[MINE_PICTURE_ROW][0] != 0) return StagePictures[MINE_PICTURE_ROW][0];
   for (int row : AREA_MISSILE_ROWS) {
     const int handle = StagePictures[row][m.Frame % AREA_MISSILE_FRAMES];
     if (handle != 0) return handle;

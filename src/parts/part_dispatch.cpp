@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
+#include "parts/stage05_parts.h"
 #include "stage/stage_assets.h"
 
 namespace {
@@ -33,7 +34,9 @@ struct StageEntry {
   int type;
   PartBehaviour behaviour;
 };
-constexpr StageEntry STAGE_ENTRIES[] = {{0, 0, nullptr}};
+constexpr StageEntry STAGE_ENTRIES[] = {
+    {5, 24, PartT24S5},
+};
 
 }  // namespace
 
