@@ -32,6 +32,10 @@ struct WorldState {
   int16_t StageValue4 = -1;
   double StageProgress = -1.0;  // stage 14: how far the scrolling machinery has come
   double StageProgressMark = -1.0;
+  // Stage machinery: the top edge of the moving platform its riders land on (-999 or less
+  // sends the stage-4 elevator down), and the point a boss's bits gather around.
+  double ElevatorTop = 0.0;
+  double BossPointX = 0.0, BossPointY = 0.0;
   // Flight sections: the window the view is held in, and its speed.
   double FlightWindow = 0.0;
   double FlightWindowSpeed = 0.0;
@@ -82,6 +86,9 @@ void VisitFields(V& v, const WorldState& w) {
   v("StageValue4", w.StageValue4);
   v("StageProgress", w.StageProgress);
   v("StageProgressMark", w.StageProgressMark);
+  v("ElevatorTop", w.ElevatorTop);
+  v("BossPointX", w.BossPointX);
+  v("BossPointY", w.BossPointY);
   v("FlightWindow", w.FlightWindow);
   v("FlightWindowSpeed", w.FlightWindowSpeed);
   v("LandingLeft", w.LandingLeft);

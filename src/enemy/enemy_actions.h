@@ -81,14 +81,16 @@ void SmashBreakables(Enemy& enemy, int categoryA, int categoryB);
 void BlastBreakables(const EnemyPart& part, int damage);
 
 // The boss gauge the HUD shows: on while the boss is active and awake, 0..150 of its health.
-// The HUD's record lives above the enemies, so bosses hand this reading to whoever updates
-// the HUD instead of writing it themselves.
 struct BossGaugeReading {
   bool on = false;
   int16_t value = 0;
 };
 BossGaugeReading BossGaugeOf(const Enemy& enemy);
 BossGaugeReading PartGaugeOf(const EnemyPart& part);
+// A boss shows its gauge by calling this every frame: the gauge goes off with the first
+// call after the boss (or the part that stands for it) stops being active.
+void ShowBossGauge(const Enemy& enemy);
+void ShowPartGauge(const EnemyPart& part);
 // While a boss's death sequence runs, the stage-clear countdown waits.
 void HoldStageClear();
 

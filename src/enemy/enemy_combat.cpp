@@ -14,6 +14,7 @@
 #include "enemy/enemy_hits.h"
 #include "enemy/enemy_pool.h"
 #include "enemy/enemy_sounds.h"
+#include "media/hud_state.h"
 #include "media/sound.h"
 #include "parts/part_pool.h"
 #include "player/player.h"
@@ -165,6 +166,18 @@ BossGaugeReading PartGaugeOf(const EnemyPart& part) {
   const Enemy* owner = PartOwner(part);
   return GaugeOf(part.State == PART_ACTIVE && owner != nullptr && !owner->Dormant, part.Hp, part.MaxHp);
 }
+
+namespace {
+
+void ShowGauge(const BossGaugeReading& reading) {
+  hud.bossGaugeOn = reading.on;
+  if (reading.on) hud.bossGauge = reading.value;
+}
+
+}  // namespace
+
+void ShowBossGauge(const Enemy& enemy) { ShowGauge(BossGaugeOf(enemy)); }
+void ShowPartGauge(const EnemyPart& part) { ShowGauge(PartGaugeOf(part)); }
 
 void HoldStageClear() {
   if (game.clearCounter > CLEAR_HOLD) game.clearCounter = CLEAR_HOLD;

@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "enemy/gate.h"
 #include "enemy/stage03.h"
+#include "enemy/stage04.h"
 #include "enemy/stage05.h"
 #include "enemy/standard_helpers.h"
 #include "enemy/standard_walkers.h"
@@ -32,11 +33,16 @@ struct StageEntry {
 constexpr StageEntry STAGE_ENTRIES[] = {
     {3, 24, Stage03Type24},
     {3, 25, Stage03Type25},
+    {4, 24, Stage04Type24},
+    {4, 25, Stage04Type25},
+    {4, 26, Stage04Type26},
+    {4, 29, Stage04Type29},
     {5, 25, Stage05Type25},
     {5, 26, Stage05Type26},
     {5, 27, Stage05Type27},
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
+    {8, 25, Stage08Type25},
 };
 
 }  // namespace

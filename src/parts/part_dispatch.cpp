@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
+#include "parts/stage04_parts.h"
 #include "parts/stage05_parts.h"
 #include "stage/stage_assets.h"
 
@@ -35,7 +36,16 @@ struct StageEntry {
   PartBehaviour behaviour;
 };
 constexpr StageEntry STAGE_ENTRIES[] = {
+    {4, 24, PartT24S4},
+    {4, 25, PartT25S4},
+    {4, 26, PartT26S4},
+    {4, 27, PartT27S4},
     {5, 24, PartT24S5},
+    // The gunship's twin over the basin of stage 8.
+    {8, 24, PartT24S4},
+    {8, 25, PartT25S4},
+    {8, 26, PartT26S4},
+    {8, 27, PartT27S4},
 };
 
 }  // namespace

@@ -197,7 +197,7 @@ class ClearCheck {
       if (!BodyHittable(e) || e.Hp < 0) continue;
       const bool inView = e.Layer == PLAYING_LAYER && !IsOffScreen(e.X, e.Y + e.BodyOffsetY, 0);
       if (!e.Required && !inView) continue;
-      if (!watchDir_.empty() && !WatchedLongEnough(slot, e)) continue;
+      if (!watchDir_.empty() && !WatchedLongEnough(slot, e, inView)) continue;
       DamageEnemy(e, std::max(1, int(e.Hp)));
     }
     if (!watchDir_.empty()) return;  // parts go with their owners, after they had their say
@@ -365,11 +365,14 @@ class ClearCheck {
     int frame = 0;
   };
 
-  // Watching, an enemy is left to fight for a while before it is destroyed, so the pictures
-  // show it at work.
-  bool WatchedLongEnough(int slot, const Enemy& e) {
+  // Watching, an enemy is left to fight in view for a while before it is destroyed, so the
+  // pictures show it at work.
+  bool WatchedLongEnough(int slot, const Enemy& e, bool inView) {
     Seen& seen = watchedSince_[size_t(slot)];
-    if (seen.serial != e.Serial) seen = {e.Serial, outcome_.frame};
+    if (seen.serial != e.Serial) {
+      if (!inView) return false;
+      seen = {e.Serial, outcome_.frame};
+    }
     return outcome_.frame - seen.frame >= WATCH_GRACE;
   }
 
