@@ -5,6 +5,7 @@
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
+#include "enemy/stage11.h"
 #include "enemy/standard_helpers.h"
 #include "enemy/standard_walkers.h"
 #include "stage/stage_assets.h"
@@ -43,6 +44,7 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
     {8, 25, Stage08Type25},
+    {11, 24, Stage11Type24},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
 #include "parts/stage05_parts.h"
+#include "parts/stage11_parts.h"
 #include "stage/stage_assets.h"
 
 namespace {
@@ -46,6 +47,11 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {8, 25, PartT25S4},
     {8, 26, PartT26S4},
     {8, 27, PartT27S4},
+    {11, 24, PartT24S11},
+    {11, 25, PartT25S11},
+    {11, 26, PartT26S11},
+    {11, 27, PartT27S11},
+    {11, 29, PartT29S11},
 };
 
 }  // namespace

@@ -129,14 +129,16 @@ constexpr EnemyAsset STAGE10[] = {
     {"enemy/standard1/teki10.bmp", {4, 4, 1, 64, 64}, SPRITES_ENEMY, 28, 0},
 };
 
+// The walking machine's parts, each on the row of its part type: legs 24, cannon 25 (its
+// damaged look from frame 4), pile arm 26, shoulder 27, head 29.
 constexpr EnemyAsset STAGE11[] = {
     {"enemy/stage11/boss.bmp", {1, 1, 1, 256, 192}, SPRITES_ENEMY, 24, 0},
     {"enemy/stage11/bossparts_01.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 0},
-    {"enemy/stage11/bossparts_02.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 4},
-    {"enemy/stage11/bossparts_03.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 8},
-    {"enemy/stage11/bossparts_03_dam.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 12},
-    {"enemy/stage11/bossparts_04.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 0},
-    {"enemy/stage11/kata.bmp", {1, 1, 1, 96, 64}, SPRITES_PART, 25, 4},
+    {"enemy/stage11/bossparts_02.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 26, 0},
+    {"enemy/stage11/bossparts_03.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 0},
+    {"enemy/stage11/bossparts_03_dam.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 4},
+    {"enemy/stage11/bossparts_04.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 29, 0},
+    {"enemy/stage11/kata.bmp", {1, 1, 1, 96, 64}, SPRITES_PART, 27, 0},
 };
 
 constexpr EnemyAsset STAGE12[] = {

@@ -34,7 +34,7 @@ constexpr int CLEAR_COUNTDOWN_END = 160;
 // A required enemy may live this long: the spawners of a locked hall send their last
 // soldier about 900 frames after they wake.
 constexpr int REQUIRED_PATIENCE = 2400;
-constexpr int WATCH_EVERY = 20;   // a picture every third of a second
+constexpr int WATCH_EVERY = 15;  // odd, so a blinking mech shows in every other picture
 constexpr int WATCH_GRACE = 150;  // frames an enemy may fight before it goes
 constexpr int GATE_PATIENCE = 300;     // a gate shut with no required enemy left
 constexpr int BLOCKED_PATIENCE = 600;  // no way on with no required enemy left
@@ -184,7 +184,8 @@ class ClearCheck {
 
   // Unhurtable: the game's own immunity after a hit, held for good, and the hit points full.
   void KeepMechWhole() {
-    player.Invulnerable = std::max<int16_t>(player.Invulnerable, 2);
+    // Watching, the mech takes its hits (and shows them) but its armour is mended at once.
+    if (watchDir_.empty()) player.Invulnerable = std::max<int16_t>(player.Invulnerable, 2);
     game.hp = MAX_HP;
   }
 

@@ -7,7 +7,7 @@
 // the required kills count back to 0; the mech reaches the exit and the clear countdown
 // runs out. GT_CLEAR_TRACE=1 prints where the mech is and where it heads once a second.
 // GT_CLEAR_WATCH=DIR leaves each enemy 150 frames to fight before it is destroyed and writes
-// a picture every 20 frames into DIR, to look at a stage's enemies at work.
+// a picture every 15 frames into DIR, to look at a stage's enemies at work.
 #pragma once
 
 #include <cstdint>
