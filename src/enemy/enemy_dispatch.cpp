@@ -3,7 +3,10 @@
 #include "base/game_state.h"
 #include "enemy/gate.h"
 #include "enemy/stage03.h"
+#include "enemy/standard_crawlers.h"
+#include "enemy/standard_drones.h"
 #include "enemy/standard_helpers.h"
+#include "enemy/standard_obstacles.h"
 #include "enemy/standard_walkers.h"
 #include "stage/stage_assets.h"
 
@@ -14,9 +17,18 @@ namespace {
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
     {Standard0a},  // 0
     {Standard1a},  // 1
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-    {Gate, Gate, Gate, Gate},  // 12
-    {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {}, {}, {},
+    {Standard5a},   // 5
+    {},
+    {Standard7a},   // 7
+    {}, {},
+    {Standard10a},  // 10
+    {Standard11a},  // 11
+    {Gate, Gate, Gate, Gate},                                  // 12
+    {BreakableWall, BreakableWall, BreakableWall, BreakableWall},  // 13
+    {},
+    {Mine, Mine, Mine, Mine},  // 15
+    {}, {}, {}, {}, {}, {},
     {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22
     {PickupPlacer, PickupPlacer, PickupPlacer, PickupPlacer},          // 23
 };
