@@ -121,9 +121,12 @@ TEST_F(MineTest, SetUpLaysItOnTheGroundAndMarksAJumpWhereNothingElseIs) {
   EXPECT_DOUBLE_EQ(e.Y, test::HALL_FLOOR_Y - 4) << "dropped onto the floor";
   EXPECT_EQ(e.HitClass, 1);
   EXPECT_EQ(e.Crushable, 1);
+  Run(e, 1);  // the trip circle sets itself up in its first frame
   const EnemyPart* trip = ListedPartB(e, 0);
   ASSERT_NE(trip, nullptr);
   EXPECT_EQ(trip->Type, 21);
+  EXPECT_EQ(trip->HitRadius[0], 12) << "it reaches a little past the mine's own circle";
+  EXPECT_EQ(trip->HitRole, PART_HIT_CONTACT) << "it touches the mech but takes no shots";
   EXPECT_EQ(Marker(9, HALL_FLOOR_ROW), 38) << "kept";
   EXPECT_EQ(Marker(11, HALL_FLOOR_ROW), 71);
 }
