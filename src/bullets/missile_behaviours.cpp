@@ -13,6 +13,7 @@
 #include "core/effects.h"
 #include "enemy/enemy_sounds.h"
 #include "media/sound.h"
+#include "player/player_shot.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ constexpr int TWO_STAGE_PATTERN_CYCLE = 64;
 constexpr int TWO_STAGE_SWINGS[][2] = {{128, -128}, {-64, 32}, {64, -192}, {144, -48},
                                        {96, -16},   {256, -64}, {16, -48}};
 constexpr int TWO_STAGE_PATTERNS = int(sizeof TWO_STAGE_SWINGS / sizeof TWO_STAGE_SWINGS[0]);
+// The bomber's falling bomb: it drops nose down, faster each frame (faster still on the
+// higher difficulties), and bursts with a blast that hurts the mech and enemies alike.
+constexpr double BOMB_START_MARGIN = 128.0;  // dropped farther off screen it is not kept
+constexpr int BOMB_HP = 10;
+constexpr int BOMB_RADIUS = 11;
+constexpr int16_t BOMB_DAMAGE = 1;
+constexpr double BOMB_GRAVITY_UNIT = 0.24 / 5;  // times Difficulty + 2
+constexpr int BOMB_BLAST_TYPE = 3;
+constexpr double BOMB_BLAST_SCALE = 0.4, BOMB_BLAST_SCALE_HARD = 0.8;
+constexpr int16_t HARD = 2;
+
 enum TwoStagePhase : int16_t { FIRST_SWING = 0, SECOND_SWING = 1, HOMING = 2 };
 
 void SetUpCommon(Missile& m) {
@@ -104,7 +116,40 @@ void RunHoming(Missile& m, const HomingKind& kind) {
   }
 }
 
+void BombBurst(Missile& m) {
+  SpawnBlast(BOMB_BLAST_TYPE, m.X, m.Y, 0, game.Difficulty >= HARD ? BOMB_BLAST_SCALE_HARD : BOMB_BLAST_SCALE);
+  Burst(m);
+}
+
 }  // namespace
+
+void MissileFallingBomb(Missile& m) {
+  switch (m.State) {
+    case MISSILE_LAUNCHED:
+      if (IsOffScreen(m.X, m.Y, BOMB_START_MARGIN)) {
+        m.State = MISSILE_REMOVED;
+        return;
+      }
+      m.Hp = BOMB_HP;
+      m.Damage = BOMB_DAMAGE;
+      SetMissileCircle(m, 0, BOMB_RADIUS, 0, 0);
+      m.Speed = 0;
+      m.Angle = ANGLE_DOWN;
+      m.DrawAngle = ANGLE_DOWN;
+      m.State = MISSILE_FLYING;
+      PlaySoundEffect(SE_ENEMY_MISSILE);
+      break;
+    case MISSILE_FLYING:
+      m.Speed += (game.Difficulty + 2) * BOMB_GRAVITY_UNIT;
+      m.VX = 0;
+      m.VY = m.Speed;
+      m.Y += m.VY;
+      TrailAndAnimate(m);
+      break;
+    case MISSILE_DESTROYED: BombBurst(m); break;
+    default: break;
+  }
+}
 
 void MissileHoming(Missile& m) { RunHoming(m, HOMING_A0); }
 

@@ -9,7 +9,7 @@ constexpr int AREA_COUNT = 4;
 
 const MissileBehaviour BY_AREA[MISSILE_TYPE_COUNT][AREA_COUNT] = {
     {MissileHoming, nullptr, nullptr, nullptr},                          // 0 homing missile
-    {},                                                                  // 1
+    {MissileFallingBomb, nullptr, nullptr, nullptr},                     // 1 falling bomb
     {MissileRisingMine, nullptr, nullptr, nullptr},                      // 2 rising mine
     {MissileTwoStage, nullptr, nullptr, nullptr},                        // 3 (areas 1, 2: none)
     {},                                                                  // 4

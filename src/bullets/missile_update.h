@@ -34,3 +34,4 @@ MissileBehaviour MissileBehaviourFor(int type, int area);
 void MissileHoming(Missile& missile);    // type 0, area 0: homes in, tiring after a while
 void MissileTwoStage(Missile& missile);  // type 5 (and 3 in area 0): two turns, then homes in
 void MissileRisingMine(Missile& missile);  // type 2, area 0: rises to the mech's feet, then rushes at it
+void MissileFallingBomb(Missile& missile);  // type 1, area 0: the bomber's bomb

@@ -6,7 +6,10 @@
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
 #include "enemy/stage11.h"
+#include "enemy/standard_crawlers.h"
+#include "enemy/standard_drones.h"
 #include "enemy/standard_helpers.h"
+#include "enemy/standard_obstacles.h"
 #include "enemy/standard_walkers.h"
 #include "stage/stage_assets.h"
 
@@ -17,9 +20,18 @@ namespace {
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
     {Standard0a},  // 0
     {Standard1a},  // 1
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-    {Gate, Gate, Gate, Gate},  // 12
-    {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {}, {}, {},
+    {Standard5a},   // 5
+    {},
+    {Standard7a},   // 7
+    {}, {},
+    {Standard10a},  // 10
+    {Standard11a},  // 11
+    {Gate, Gate, Gate, Gate},                                  // 12
+    {BreakableWall, BreakableWall, BreakableWall, BreakableWall},  // 13
+    {},
+    {Mine, Mine, Mine, Mine},  // 15
+    {}, {}, {}, {}, {}, {},
     {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22
     {PickupPlacer, PickupPlacer, PickupPlacer, PickupPlacer},          // 23
 };
@@ -37,6 +49,8 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {4, 24, Stage04Type24},
     {4, 25, Stage04Type25},
     {4, 26, Stage04Type26},
+    {4, 27, Stage04Type27},
+    {4, 28, Stage04Type28},
     {4, 29, Stage04Type29},
     {5, 25, Stage05Type25},
     {5, 26, Stage05Type26},
@@ -44,6 +58,8 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
     {8, 25, Stage08Type25},
+    {10, 27, Stage04Type27},
+    {10, 28, Stage04Type28},
     {11, 24, Stage11Type24},
 };
 

@@ -20,6 +20,7 @@
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_pool.h"
 #include "enemy/enemy_sounds.h"
+#include "enemy/standard_drones.h"
 #include "enemy/standard_walkers.h"
 #include "media/hud_state.h"
 #include "media/sound.h"
@@ -457,6 +458,16 @@ void Stage04Type24(Enemy& e) {
 void Stage04Type25(Enemy& e) { RunGunship(e, STAGE4_PLAN); }
 void Stage08Type25(Enemy& e) { RunGunship(e, STAGE8_PLAN); }
 void Stage04Type26(Enemy& e) { RunDropHatch(e); }
+
+void Stage04Type27(Enemy& e) {
+  Standard7a(e);
+  RideElevator(e);
+}
+
+void Stage04Type28(Enemy& e) {
+  Standard10a(e);
+  RideElevator(e);
+}
 
 void Stage04Type29(Enemy& e) {
   // The soldiers on the platform go down with it when it falls.

@@ -1,6 +1,7 @@
 #include "parts/part_dispatch.h"
 
 #include "base/game_state.h"
+#include "parts/flyer_parts.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
@@ -24,9 +25,15 @@ constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
     {PartT0A0},   // 4: the heavy gunner's feet
     {}, {}, {}, {},
     {PartT9A0},   // 9
-    {}, {}, {}, {}, {}, {}, {}, {},
+    {},
+    {PartT11A0},  // 11
+    {PartT12A0},  // 12
+    {}, {},
+    {PartT15A0},  // 15
+    {}, {},
     {PartT18A0},  // 18
-    {}, {}, {},
+    {}, {},
+    {PartT21A0, PartT21A0, nullptr, PartT21A0},  // 21
 };
 // The lift jet (22) and the dash booster (23).
 constexpr PartBehaviour COMMON[2] = {BodyJetFlame, DashBoosterFlame};

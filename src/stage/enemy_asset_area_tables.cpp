@@ -59,6 +59,9 @@ constexpr EnemyAsset AREA0[] = {
     {"enemy/standard1/part01_00.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 1, 8},
     {"enemy/standard1/part16_00.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 16, 0},
     {"enemy/standard1/part02_2_01.bmp", {8, 4, 2, 64, 32}, SPRITES_PART, 17, 8},
+    // The drone's pod gun is the gunner's rifle; the flying bomb's plume is the body jet.
+    {"enemy/standard1/part01_01.bmp", {8, 4, 2, 48, 48}, SPRITES_PART, 11, 0},
+    {"enemy/standard1/jet.bmp", {8, 4, 2, 32, 32}, SPRITES_PART, 15, 0},
     {"enemy/mine.png", {1, 1, 1, 32, 32}, SPRITES_PICTURE, 4, 0},
     {"bullet/standard1/b_real_small.png", {12, 4, 3, 16, 16}, SPRITES_BULLET, 1, 0},
     {"bullet/standard1/b3.png", {12, 4, 3, 112, 64}, SPRITES_BULLET, 3, 0},

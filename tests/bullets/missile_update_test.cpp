@@ -9,6 +9,7 @@
 #include "core/world_state.h"
 #include "player/damage.h"
 #include "player/player_shot.h"
+#include "stage/stage_assets.h"
 
 namespace {
 
@@ -183,10 +184,14 @@ TEST_F(MissileFrameTest, AMissileFarOutsideTheMapIsFreed) {
   }
 }
 
+// Type 3 has no missile in area 1.
 TEST_F(MissileFrameTest, AMissileWithoutABehaviourInTheAreaGivesItsSlotBack) {
-  Missile* m = Launch(1, 200, 100, 0);
+  const int16_t area = stageAssets.LoadedEnemyArea;
+  stageAssets.LoadedEnemyArea = 1;
+  Missile* m = Launch(3, 200, 100, 0);
   MissileFrame();
   EXPECT_EQ(m->State, MISSILE_FREE);
+  stageAssets.LoadedEnemyArea = area;
 }
 
 // A stage clear or a beaten boss's bullet clear brings the flying missiles down; after the
