@@ -5,6 +5,7 @@
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
+#include "enemy/stage10.h"
 #include "enemy/stage11.h"
 #include "enemy/standard_crawlers.h"
 #include "enemy/standard_drones.h"
@@ -58,6 +59,9 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
     {8, 25, Stage08Type25},
+    {10, 24, Stage10Type24},
+    {10, 25, Stage10Type25},
+    {10, 26, Stage10Type26},
     {10, 27, Stage04Type27},
     {10, 28, Stage04Type28},
     {11, 24, Stage11Type24},

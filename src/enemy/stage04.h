@@ -10,7 +10,3 @@ void Stage04Type27(Enemy& enemy);  // a drone that rides the elevator (stages 4 
 void Stage04Type28(Enemy& enemy);  // a flying bomb that rides the elevator (stages 4 and 10)
 void Stage04Type29(Enemy& enemy);  // a dropped soldier: lost when the elevator falls
 void Stage08Type25(Enemy& enemy);  // the gunship's twin over the cliffs of stage 8
-
-// A rider of the elevator, after its own behaviour: reaching the platform from above, it is
-// set on it and sent up again.
-void RideElevator(Enemy& enemy);
