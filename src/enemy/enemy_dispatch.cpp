@@ -1,5 +1,7 @@
 #include "enemy/enemy_dispatch.h"
 
+#include "enemy/emplacements.h"
+
 #include "base/game_state.h"
 #include "enemy/gate.h"
 #include "enemy/stage03.h"
@@ -14,9 +16,17 @@ namespace {
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
     {Standard0a},  // 0
     {Standard1a},  // 1
-    {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {},            // 2
+    {Standard3a},  // 3
+    {}, {},
+    {Standard6a},  // 6
+    {},
+    {Standard8, Standard8, Standard8},  // 8
+    {}, {}, {},
     {Gate, Gate, Gate, Gate},  // 12
-    {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {}, {}, {},
+    {Standard16a},  // 16
+    {}, {}, {}, {}, {},
     {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22
     {PickupPlacer, PickupPlacer, PickupPlacer, PickupPlacer},          // 23
 };

@@ -1,6 +1,8 @@
 #include "parts/part_dispatch.h"
 
 #include "base/game_state.h"
+#include "parts/emplacement_guns.h"
+#include "parts/heavy_weapons.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
 #include "stage/stage_assets.h"
@@ -19,11 +21,17 @@ constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
     {},           // 2
     {},           // 3
     {PartT0A0},   // 4: the heavy gunner's feet
-    {}, {}, {}, {},
-    {PartT9A0},   // 9
-    {}, {}, {}, {}, {}, {}, {}, {},
-    {PartT18A0},  // 18
+    {PartT5A0},   // 5: the rotary gun
     {}, {}, {},
+    {PartT9A0},   // 9
+    {PartT10A0},  // 10: the bunker's cannon
+    {}, {},
+    {PartT13A0, {}, PartT13A0},  // 13: the grenadier's mortar
+    {}, {}, {}, {},
+    {PartT18A0},  // 18
+    {},
+    {PartT20A0},  // 20: the pod's twin gun
+    {},
 };
 // The lift jet (22) and the dash booster (23).
 constexpr PartBehaviour COMMON[2] = {BodyJetFlame, DashBoosterFlame};
