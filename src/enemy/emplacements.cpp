@@ -29,12 +29,13 @@ struct EmplacementKind {
   int fixedOnStage;  // on this stage the housing never turns (0: none)
 };
 
-// The bunker's base sits on the cell floor 48 pixels below its centre; the gun ring is on
-// top of the housing.
+// The bunker's base sits on the cell floor 48 pixels below its centre. The gun is drawn
+// behind the housing, so it sits on the gun ring at the housing's top, where the whole
+// barrel shows above the armour.
 constexpr EmplacementKind BUNKER{204, {{30, 2, 0}, {20, -20, 14}, {20, 22, 14}}, 8, 16, 48, 48, 96,
-                                 BUNKER_CANNON, 2, -10, 6};
-// The pod: a dome on a low base, 32 pixels above the floor.
-constexpr EmplacementKind POD{320, {{20, 0, 4}, {14, 0, 22}, {0, 0, 0}}, 16, 8, 32, 32, 64, POD_GUN, 2, -2, 0};
+                                 BUNKER_CANNON, 2, -18, 6};
+// The pod: a dome on a low base, 32 pixels above the floor, its gun on the crown of the dome.
+constexpr EmplacementKind POD{320, {{20, 0, 4}, {14, 0, 22}, {0, 0, 0}}, 16, 8, 32, 32, 64, POD_GUN, 2, -14, 0};
 
 constexpr int SIGHT_CONE = 192;
 constexpr int TURN_EVERY = 3;
