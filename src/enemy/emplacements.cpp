@@ -54,6 +54,9 @@ void SetUp(Enemy& e, const EmplacementKind& kind) {
   e.PushBack = 0;  // the mech cannot shove a bunker off its base
   e.Y += 16 - e.TerrainDown;  // the base rests on the bottom of the spawn cell
   FaceTargetOnce(e);
+  // Facing the mech marks a map enemy as still inside its wall, to slide out; an emplacement
+  // stands in the open from the start and never slides, so it must be shootable at once.
+  e.WallEmerge = 0;
   e.Frame = e.Facing4;
   AttachPartA(e, GUN_INDEX, kind.gunKind, kind.gunX, kind.gunY, 0, nullptr, 0);
 }

@@ -30,6 +30,7 @@ TEST_F(EmplacementTest, SetUpSitsOnTheCellFloorFacingTheMechWithItsGun) {
     EXPECT_EQ(e.Hp, c.hp);
     EXPECT_EQ(e.Facing4, 3) << "the mech stands on its right";
     EXPECT_EQ(e.Frame, 3);
+    EXPECT_TRUE(BodyHittable(e)) << "the mech's shots can hit it from the start";
     ASSERT_NE(Gun(e), nullptr);
     EXPECT_EQ(Gun(e)->Type, c.gun);
     Run(e, 30);
