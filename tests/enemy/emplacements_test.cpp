@@ -83,8 +83,8 @@ TEST_F(EmplacementTest, TheHousingTurnsToTheMechExceptTheBunkerOnStageSix) {
   }
 }
 
-// The sight sweeps over the gun before the first shot; the bunker lobs nothing and sends
-// one explosive shell, the pod a pair of rounds.
+// The sight sweeps over the gun before the first shot; then the bunker sends one explosive
+// shell and the pod a pair of rounds.
 TEST_F(EmplacementTest, GunsLayTheirSightBeforeTheyFire) {
   struct Case {
     int type;
