@@ -41,6 +41,9 @@ constexpr int ROUNDS = 6;
 constexpr int ROUND_SPACING = 6;
 constexpr int FIRING_END = SPIN_UP + ROUNDS * ROUND_SPACING;
 constexpr int SPIN_DOWN = 24;
+// In the last frames of the spin-up the muzzle sparks: the burst is about to start.
+constexpr int WARNING_FRAMES = 16;
+constexpr int WARNING_EVERY = 4;
 constexpr int BURST_END = FIRING_END + SPIN_DOWN;
 
 // Pictures of the sheet: 0 at rest, 1 and 2 the muzzle flash, 4..7 the sight sweeping along
@@ -161,6 +164,9 @@ void PartT5A0(EnemyPart& part) {
   }
   if (part.Busy > 0 && !game.stageCleared) {
     if (IsRoundFrame(part.Busy)) FireRound(part, muzzleX, muzzleY);
+    if (part.Busy >= SPIN_UP - WARNING_FRAMES && part.Busy < SPIN_UP && part.Busy % WARNING_EVERY == 0) {
+      Glint(muzzleX, muzzleY);
+    }
     part.Frame = RotaryFrame(part.Busy);
     if (alert) part.TargetAngle = TurnToward(aim, part.TargetAngle, part.Busy < SPIN_UP ? ROTARY_TURN : ROTARY_BURST_TURN);
     if (++part.Busy >= BURST_END) {
