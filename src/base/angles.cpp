@@ -163,10 +163,12 @@ double RandomSpread(double x) {
   return r * (2 * x) / 10000 - x;
 }
 
+double LobGravity() { return (game.Difficulty + 3) * LOB_GRAVITY / 6; }
+
 int16_t BallisticAim(double tx, double ty, double sx, double sy, int16_t frames, double* speedOut) {
   // A flight of no frames would divide by zero: the shortest flight is one frame.
   int n = std::max(1, frames * (9 - game.Difficulty) / 6);
-  double g = (game.Difficulty + 3) * LOB_GRAVITY / 6;
+  double g = LobGravity();
   double vx = (tx - sx) / n;
   double vy = ((ty - sy) - 0.5 * g * n * n) / n;
   double speed = std::sqrt(vx * vx + vy * vy);

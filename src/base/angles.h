@@ -38,6 +38,9 @@ bool ClipSegmentToCircle(double* x0, double* y0, double x1, double y1, double cx
 double RandomSpread(double x);
 
 // Ballistics
+// The pull on a lobbed shell for the difficulty: 0.12 a frame on EASY up to 0.24 on INSANE.
+// BallisticAim assumes it, so every lobbed shell must fall by it.
+double LobGravity();
 int16_t BallisticAim(double tx, double ty, double sx, double sy, int16_t frames, double* speedOut);
 double BallisticRange(double speed, int16_t angle, double drop);
 

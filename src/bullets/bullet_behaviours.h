@@ -15,3 +15,9 @@ BulletBehaviour CurrentBulletBehaviour(int type);
 // The common family: the same in every area.
 void BulletT0(EnemyBullet& bullet);  // starts at rest and speeds up to its full speed
 void BulletT1(EnemyBullet& bullet);  // flies straight on
+void BulletT3(EnemyBullet& bullet);  // the rotary gun's heavy round: flies straight on
+void BulletT5(EnemyBullet& bullet);  // the straight bullet on its second picture row
+
+// Shells (bullet_behaviours_shells.cpp): they do no harm themselves but end in a blast.
+void BulletT4A0(EnemyBullet& bullet);  // the emplacement cannon's shell: straight, bursts on impact
+void BulletT6(EnemyBullet& bullet);    // the lobbed grenade: falls by the difficulty's gravity

@@ -11,14 +11,17 @@ namespace {
 
 constexpr int SMALL_BULLET_RADIUS = 3;
 constexpr int16_t SMALL_BULLET_DAMAGE = 30;
+// The heavy round of the rotary gun: bigger and harder-hitting than a rifle round.
+constexpr int HEAVY_BULLET_RADIUS = 5;
+constexpr int16_t HEAVY_BULLET_DAMAGE = 34;
 // The accelerating bullet reaches its full speed in this many frames.
 constexpr double ACCELERATION_FRAMES = 100.0;
 
-void Launch(EnemyBullet& b) {
+void Launch(EnemyBullet& b, int radius = SMALL_BULLET_RADIUS, int16_t damage = SMALL_BULLET_DAMAGE) {
   b.State = BULLET_ACTIVE;
   PlaySoundEffect(SE_ENEMY_SHOT_HEAVY);
-  SetBulletHitCircle(b, 0, SMALL_BULLET_RADIUS, 0, 0);
-  b.Damage = SMALL_BULLET_DAMAGE;
+  SetBulletHitCircle(b, 0, radius, 0, 0);
+  b.Damage = damage;
 }
 
 void Fly(EnemyBullet& b) {
@@ -58,3 +61,14 @@ void BulletT1(EnemyBullet& b) {
     default: break;
   }
 }
+
+void BulletT3(EnemyBullet& b) {
+  switch (b.State) {
+    case BULLET_NEW: Launch(b, HEAVY_BULLET_RADIUS, HEAVY_BULLET_DAMAGE); break;
+    case BULLET_ACTIVE: Fly(b); break;
+    case BULLET_ENDING: AnimateBulletDeath(b); break;
+    default: break;
+  }
+}
+
+void BulletT5(EnemyBullet& b) { BulletT1(b); }

@@ -20,10 +20,10 @@ const BulletBehaviour BY_AREA[AREA_TYPE_COUNT][AREA_COUNT] = {
     {BulletT0, BulletT0, BulletT0, BulletT0},  // 0 the accelerating bullet
     {BulletT1, BulletT1, BulletT1, BulletT1},  // 1 the straight bullet
     {},                                        // 2
-    {},                                        // 3
-    {},                                        // 4
-    {},                                        // 5
-    {},                                        // 6
+    {BulletT3, BulletT3, BulletT3, BulletT3},  // 3 the heavy round
+    {BulletT4A0, BulletT4A0, {}, BulletT4A0},  // 4 the cannon shell (area 2 has its own)
+    {BulletT5, BulletT5, BulletT5, BulletT5},  // 5 the straight bullet, second picture
+    {BulletT6, BulletT6, BulletT6, BulletT6},  // 6 the lobbed grenade
     {},                                        // 7
     {},                                        // 8
     {},                                        // 9

@@ -1,6 +1,7 @@
 #include "enemy/enemy_dispatch.h"
 
 #include "base/game_state.h"
+#include "enemy/emplacements.h"
 #include "enemy/gate.h"
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
@@ -21,18 +22,22 @@ namespace {
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
     {Standard0a},  // 0
     {Standard1a},  // 1
-    {}, {}, {},
-    {Standard5a},   // 5
+    {},            // 2
+    {Standard3a},  // 3
     {},
-    {Standard7a},   // 7
-    {}, {},
+    {Standard5a},  // 5
+    {Standard6a},  // 6
+    {Standard7a},  // 7
+    {Standard8, Standard8, Standard8},  // 8
+    {},
     {Standard10a},  // 10
     {Standard11a},  // 11
-    {Gate, Gate, Gate, Gate},                                  // 12
+    {Gate, Gate, Gate, Gate},                                      // 12
     {BreakableWall, BreakableWall, BreakableWall, BreakableWall},  // 13
     {},
     {Mine, Mine, Mine, Mine},  // 15
-    {}, {}, {}, {}, {}, {},
+    {Standard16a},             // 16
+    {}, {}, {}, {}, {},
     {TrappedTrigger, TrappedTrigger, TrappedTrigger, TrappedTrigger},  // 22
     {PickupPlacer, PickupPlacer, PickupPlacer, PickupPlacer},          // 23
 };

@@ -1,7 +1,9 @@
 #include "parts/part_dispatch.h"
 
 #include "base/game_state.h"
+#include "parts/emplacement_guns.h"
 #include "parts/flyer_parts.h"
+#include "parts/heavy_weapons.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
@@ -23,17 +25,20 @@ constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
     {},           // 2
     {},           // 3
     {PartT0A0},   // 4: the heavy gunner's feet
-    {}, {}, {}, {},
+    {PartT5A0},   // 5: the rotary gun
+    {}, {}, {},
     {PartT9A0},   // 9
+    {PartT10A0},  // 10: the bunker's cannon
+    {PartT11A0},  // 11: the drone's gun
+    {PartT12A0},  // 12: the crawler's treads
+    {PartT13A0, {}, PartT13A0},  // 13: the grenadier's mortar
     {},
-    {PartT11A0},  // 11
-    {PartT12A0},  // 12
-    {}, {},
-    {PartT15A0},  // 15
+    {PartT15A0},  // 15: the flying bomb's plume
     {}, {},
     {PartT18A0},  // 18
-    {}, {},
-    {PartT21A0, PartT21A0, nullptr, PartT21A0},  // 21
+    {},
+    {PartT20A0},  // 20: the pod's twin gun
+    {PartT21A0, PartT21A0, nullptr, PartT21A0},  // 21: a trip circle
 };
 // The lift jet (22) and the dash booster (23).
 constexpr PartBehaviour COMMON[2] = {BodyJetFlame, DashBoosterFlame};

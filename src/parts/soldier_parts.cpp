@@ -11,6 +11,7 @@
 #include "core/effects.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_actions.h"
+#include "parts/gun_mounts.h"
 #include "parts/limb_rigs.h"
 #include "parts/mounts.h"
 #include "parts/part_pool.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int STRAIGHT_BULLET = 1;
 constexpr double BULLET_MARGIN = 16;
-constexpr double GUN_PULL = 2;  // how far the gait bobs a mounted gun
 constexpr double SHOT_RECOIL = 6.0;
 
 // ---- Feet ----
@@ -74,35 +74,6 @@ constexpr double RIFLE_BULLET_SPEED = 2.5;
 constexpr int RIFLE_AIM_TOLERANCE = 64;
 constexpr int FLASH_FRAMES = 3;  // the rifle picture flashes for this many frames per picture
 
-bool FacesLeft(const EnemyPart& part) { return part.Facing < 2; }
-
-// A glint at the muzzle the moment a gun decides to fire: the round follows some frames
-// later, so a watchful player can step out of its line.
-void Glint(double muzzleX, double muzzleY) {
-  SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, 1.0);
-}
-
-// The common steps of a gun on a soldier's body: set up with its first picture, gone at once
-// when destroyed (the body's explosion covers it), else placed on the body with the gait's
-// bob and its recoil. The owner, or null when the gun has nothing more to do this frame.
-const Enemy* MountGun(EnemyPart& part, int firstFrame) {
-  if (part.State == PART_SPAWNED) {
-    part.State = PART_ACTIVE;
-    part.Frame = firstFrame;
-    part.VisibleMargin = 48;
-  }
-  if (part.State >= PART_DESTROYED) {
-    part.State = PART_FREE;
-    return nullptr;
-  }
-  const Enemy* owner = PartOwner(part);
-  if (owner == nullptr) return nullptr;
-  part.Facing = owner->Facing4;
-  FollowOwnerMirrored(part);
-  MountAdjust(GUN_PULL, part, false);
-  return owner;
-}
-
 // One straight round along the gun's aim (its speed scaled for the difficulty, only while the
 // muzzle is near the view) and its spent casing.
 void FireStraightRound(EnemyPart& part, double muzzleX, double muzzleY, double speed) {
@@ -155,7 +126,7 @@ void PartT0A0(EnemyPart& part) { SoldierFoot(part); }
 void PartT18A0(EnemyPart& part) { SoldierFoot(part); }
 
 void PartT1A0(EnemyPart& part) {
-  const Enemy* owner = MountGun(part, 0);
+  const Enemy* owner = MountGun(part, 0, WALKER_GUN_PULL);
   if (owner == nullptr) return;
   KeepOnFacingSide(part);
   const bool left = FacesLeft(part);
@@ -193,7 +164,7 @@ void PartT1A0(EnemyPart& part) {
 }
 
 void PartT9A0(EnemyPart& part) {
-  const Enemy* owner = MountGun(part, -1);  // the carbine is part of the body picture
+  const Enemy* owner = MountGun(part, -1, WALKER_GUN_PULL);  // the carbine is part of the body picture
   if (owner == nullptr) return;
   const bool left = FacesLeft(part);
   part.TargetAngle = left ? ANGLE_HALF : 0;

@@ -111,6 +111,29 @@ TEST(EnemyAssetTables, KnownCutsAndSharedLists) {
   EXPECT_EQ(AreaEnemyAssets(4).count, 0);
 }
 
+// Every bullet the area's soldiers, gunners and emplacements fire has its flight, muzzle and
+// impact pictures on the area's stages: a bullet type without a sheet flies invisible.
+TEST(EnemyAssetTables, EveryBulletTheAreaFiresHasItsPictures) {
+  struct Fired {
+    int type;
+    const char* by;
+  };
+  const Fired fired[] = {{1, "the rifle and the carbine"},
+                         {3, "the rotary gun"},
+                         {4, "the bunker's cannon"},
+                         {5, "the pod's twin gun"},
+                         {6, "the grenadier's mortar"}};
+  const EnemyAssetList area0 = AreaEnemyAssets(0);
+  for (const Fired& f : fired) {
+    int frames = 0;
+    for (int i = 0; i < area0.count; ++i) {
+      const EnemyAsset& a = area0.entries[i];
+      if (a.table == SPRITES_BULLET && a.row == f.type && a.firstFrame == 0) frames = a.cut.count;
+    }
+    EXPECT_EQ(frames, 12) << "bullet type " << f.type << " of " << f.by;
+  }
+}
+
 TEST(SpriteSlot, StaysInsideEachTable) {
   struct Case {
     SpriteTable table;
