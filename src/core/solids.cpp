@@ -14,6 +14,10 @@ namespace {
 
 constexpr double SIDE_SNAP = 5.0;  // a box this little inside a solid is put back beside it
 constexpr int SETTLE_FRAMES = 2;   // machinery still settles into place on the first frames
+// A box landing on a solid is put where the solid will be a frame on at its present speed;
+// a solid that speeds up as it sinks is then a little lower, and the box was set that little
+// inside its top. Within this much, it still counts as resting on it.
+constexpr double LANDING_SLACK = 2.0;
 
 struct Rect {
   double left, right, top, bottom;
@@ -121,8 +125,10 @@ int MoveBoxAgainstSolids(double* x, double* y, bool airborne, int halfWidth, int
     Rect boxBefore = BoxAt(prevX, refPrevY, halfWidth, top, bottom);
     if (!Overlap(boxNow, now) && !Overlap(boxBefore, before)) continue;
 
-    bool wasAbove = boxBefore.bottom <= before.top;
+    bool wasAbove = boxBefore.bottom <= before.top + LANDING_SLACK;
     bool riding = *standingOn == i && !airborne;
+    // A solid that drops away faster than the box falls leaves it behind: no contact.
+    if (wasAbove && !riding && boxNow.bottom < now.top) continue;
     if ((wasAbove && boxNow.bottom >= now.top) || riding) {
       *y = s->y - s->up - bottom + s->vy;
       landedOn = i;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/angles.h"
+#include "base/game_state.h"
 #include "core/collision.h"
 #include "core/solids.h"
 #include "core/test_map.h"
@@ -400,6 +401,10 @@ TEST_F(SolidsTest, WalkerLandsRidesBumpsAndStops) {
   };
   const Case cases[] = {
       {"landing on top", 200, 165, 200, 150, true, -1, 0, 1, 200, 160, 0, 0},
+      // Set down last frame where a solid that speeds up as it sinks would have been.
+      {"resting a pixel inside a sinking top", 200, 165, 200, 161, true, -1, 0, 1, 200, 160, 0, 0},
+      // Jumping off a solid that sinks away faster: left behind in the air, not caught inside.
+      {"a sinking solid drops away", 200, 150, 200, 161, true, 0, 0, 0, 200, 150, 0, -1},
       {"riding a moving lift", 200, 160, 200, 160, false, 0, 4, 1, 204, 160, 0, 0},
       {"head against its bottom", 200, 235, 200, 250, true, -1, 0, -1, 200, 240, 0, -1},
       {"walking into its left side", 162, 200, 150, 200, false, -1, 0, 0, 158, 200, -1, -1},
@@ -407,6 +412,7 @@ TEST_F(SolidsTest, WalkerLandsRidesBumpsAndStops) {
       {"just inside is put back", 160, 200, 161, 200, false, -1, 0, 0, 158, 200, -1, -1},
       {"far away", 400, 200, 400, 200, false, -1, 0, 0, 400, 200, 0, -1},
   };
+  game.stageFrames = 100;  // the machinery has settled: a box caught inside a solid is crushed
   for (const Case& c : cases) {
     ResetPlatformTable();
     AddSolid(200, 200, 40, 8, 8, c.vx);
