@@ -3,8 +3,6 @@
 // bullet without behaviour: it still goes through the common steps.
 #include "bullets/bullet_behaviours.h"
 
-#include <array>
-
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "bullets/bullet_pool.h"
@@ -42,7 +40,11 @@ struct StageBullet {
 };
 
 // The stage bullets built so far; a type and stage not listed has no behaviour.
-constexpr std::array<StageBullet, 0> BY_STAGE{};
+constexpr StageBullet BY_STAGE[] = {
+    {16, 9, BulletT16S9},  // the spider's cluster shell
+    {17, 9, BulletT17S9},  // the spider's fire
+    {19, 9, BulletT19S9},  // a round of the cluster
+};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
+#include "enemy/stage09.h"
 #include "enemy/stage10.h"
 #include "enemy/stage11.h"
 #include "enemy/standard_crawlers.h"
@@ -64,6 +65,8 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
     {8, 25, Stage08Type25},
+    {9, 24, Stage09Type24},
+    {9, 25, Stage09Type25},
     {10, 24, Stage10Type24},
     {10, 25, Stage10Type25},
     {10, 26, Stage10Type26},

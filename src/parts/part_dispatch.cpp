@@ -8,6 +8,7 @@
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
 #include "parts/stage05_parts.h"
+#include "parts/stage09_parts.h"
 #include "parts/stage11_parts.h"
 #include "stage/stage_assets.h"
 
@@ -59,6 +60,9 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {8, 25, PartT25S4},
     {8, 26, PartT26S4},
     {8, 27, PartT27S4},
+    {9, 24, PartT24S9},
+    {9, 25, PartT25S9},
+    {9, 26, PartT26S9},
     {11, 24, PartT24S11},
     {11, 25, PartT25S11},
     {11, 26, PartT26S11},

@@ -109,17 +109,20 @@ constexpr EnemyAsset STAGE08[] = {
     {"enemy/stage06/mikata_jet.bmp", {4, 4, 1, 32, 32}, SPRITES_PART, 26, 0},
 };
 
+// The spider's parts, each on the row of its part type: legs 24, head 25, cannons 26,
+// the floor hatch 27.
 constexpr EnemyAsset STAGE09[] = {
     {"enemy/stage04/elv.bmp", {1, 1, 1, 384, 64}, SPRITES_ENEMY, 24, 0},
     {"enemy/stage09/spider.bmp", {1, 1, 1, 256, 160}, SPRITES_ENEMY, 25, 0},
     {"enemy/stage09/spider_death.bmp", {1, 1, 1, 256, 160}, SPRITES_ENEMY, 25, 1},
     {"enemy/stage09/spider_reg.bmp", {8, 4, 2, 96, 32}, SPRITES_PART, 24, 0},
-    {"enemy/stage09/spider_head.bmp", {4, 4, 1, 96, 64}, SPRITES_PART, 24, 8},
-    {"enemy/stage09/hou.bmp", {4, 4, 1, 64, 32}, SPRITES_PART, 24, 12},
-    {"enemy/stage09/hatch.bmp", {1, 1, 1, 128, 64}, SPRITES_PART, 25, 0},
+    {"enemy/stage09/spider_head.bmp", {4, 4, 1, 96, 64}, SPRITES_PART, 25, 0},
+    {"enemy/stage09/hou.bmp", {4, 4, 1, 64, 32}, SPRITES_PART, 26, 0},
+    {"enemy/stage09/hatch.bmp", {1, 1, 1, 128, 64}, SPRITES_PART, 27, 0},
     {"bullet/stage09/b16.png", {12, 4, 3, 64, 64}, SPRITES_BULLET, 16, 0},
     {"bullet/stage09/fire.png", {12, 4, 3, 48, 48}, SPRITES_BULLET, 17, 0},
     {"bullet/standard1/b_real_small.png", {12, 4, 3, 16, 16}, SPRITES_BULLET, 18, 0},
+    {"bullet/standard1/b_real_small.png", {12, 4, 3, 16, 16}, SPRITES_BULLET, 19, 0},
 };
 
 constexpr EnemyAsset STAGE10[] = {

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bullets/shell_field.h"
+#include "core/world_state.h"
+#include "enemy/enemy_pool.h"
+#include "enemy/enemy_update.h"
+#include "media/hud_state.h"
+#include "parts/part_pool.h"
+
+namespace {
+
+constexpr int CLASS1 = 64, CLASS2 = 128;
+
+// A deep shaft: open 40 rows, a floor at row 40.
+std::vector<std::string> Shaft() {
+  std::vector<std::string> rows(44, std::string(40, '.'));
+  rows[40] = std::string(40, '#');
+  return rows;
+}
+
+class Stage09Test : public test::ShellField {
+ protected:
+  void SetUp() override {
+    ShellField::SetUp();
+    UseMap(Shaft());
+    game.Stage = 9;
+    ResetEnemyPool();
+    ResetPartPool();
+  }
+  static Enemy& Spawn(int type, double x, double y) {
+    EnemySpawn spawn;
+    spawn.type = type;
+    spawn.x = x;
+    spawn.y = y;
+    Enemy* e = SpawnEnemy(spawn);
+    EXPECT_NE(e, nullptr);
+    return *e;
+  }
+  static void Run(Enemy& e, int frames = 1) {
+    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
+  }
+};
+
+struct DropCase {
+  int difficulty;
+  double topSpeed;
+};
+
+class PlatformDropTest : public Stage09Test, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(PlatformDropTest, ItDropsAStretchAtATimeHoldingBetweenAndRestsOnTheFloor) {
+  game.Difficulty = int16_t(GetParam().difficulty);
+  player.X = 2000;
+  Enemy& platform = Spawn(CLASS1 + 24, 320, 208);
+  Run(platform, 100);
+  EXPECT_DOUBLE_EQ(platform.Y, 192) << "it waits for the mech";
+  player.X = platform.X;
+  player.Y = platform.Y - 80;
+  double topSpeed = 0;
+  int holds = 0;
+  int16_t phase = platform.Phase;
+  for (int frame = 0; frame < 3000 && platform.Phase != 5; ++frame) {
+    Run(platform);
+    topSpeed = std::max(topSpeed, platform.VelY);
+    if (platform.Phase == 3 && phase != 3) ++holds;
+    phase = platform.Phase;
+  }
+  EXPECT_EQ(platform.Phase, 5) << "it reaches the foot";
+  EXPECT_DOUBLE_EQ(platform.Y + 32, 40 * 32) << "its bottom on the floor";
+  EXPECT_EQ(holds, int((40 * 32 - 32 - 192) / 384)) << "it holds after every full stretch";
+  EXPECT_NEAR(topSpeed, GetParam().topSpeed, 0.25);
+  EXPECT_DOUBLE_EQ(world.ElevatorTop, platform.Y - 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDifficulty, PlatformDropTest,
+                         ::testing::Values(DropCase{0, 4.8}, DropCase{1, 4.8}, DropCase{2, 6.4}, DropCase{3, 6.4}));
+
+TEST_F(Stage09Test, TheSpiderHoversOverTheDeckAndItsDeathClearsEveryShot) {
+  world.ElevatorTop = 900;
+  player.X = 600;
+  player.Y = 860;
+  Enemy& spider = Spawn(CLASS2 + 25, 640, 200);
+  Run(spider, 300);
+  ASSERT_EQ(spider.State, ENEMY_ACTIVE);
+  EXPECT_GE(spider.PartCountA + spider.PartCountB, 21) << "eight two-piece legs, the head and four cannons";
+  EXPECT_NEAR(spider.Y, 900 - 150, 24) << "it hangs over the deck";
+  EXPECT_TRUE(hud.bossGaugeOn);
+  spider.State = ENEMY_DESTROYED;
+  Run(spider);
+  EXPECT_EQ(world.BulletClearTimer, 16);
+  EXPECT_FALSE(hud.bossGaugeOn);
+  Run(spider, 200);
+  EXPECT_EQ(spider.State, ENEMY_FREE) << "its wreck falls onto the deck and bursts";
+}
+
+}  // namespace
