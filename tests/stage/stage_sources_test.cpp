@@ -106,9 +106,11 @@ TEST_F(StageSources, EveryMapOfEveryDifficultyLoads) {
           EXPECT_GE(zone.bottom - zone.top, 2 * TILE_SIZE);
         }
       }
-      bool bossStage = stage == 7 || stage == 9 || stage == 11;
+      // Stages 7 and 11 end through their boss; the others through an exit zone, stage 9's
+      // behind the door its spider holds.
+      bool bossStage = stage == 7 || stage == 11;
       EXPECT_EQ(HasExitZone(), !bossStage) << "boss stages end through their boss, the others through an exit zone";
-      if (bossStage) {
+      if (bossStage || stage == 9) {
         bool requiredBoss = false;
         for (const auto& group : stageMap.WaveCells) {
           for (const WaveCell& cell : group) {
