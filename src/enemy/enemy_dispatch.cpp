@@ -9,6 +9,7 @@
 #include "enemy/stage09.h"
 #include "enemy/stage10.h"
 #include "enemy/stage11.h"
+#include "enemy/stage12.h"
 #include "enemy/standard_crawlers.h"
 #include "enemy/standard_drones.h"
 #include "enemy/standard_helpers.h"
@@ -73,6 +74,9 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {10, 27, Stage04Type27},
     {10, 28, Stage04Type28},
     {11, 24, Stage11Type24},
+    {12, 24, Stage12Type24},
+    {12, 25, Stage12Type25},
+    {12, 26, Stage12Type26},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "parts/stage05_parts.h"
 #include "parts/stage09_parts.h"
 #include "parts/stage11_parts.h"
+#include "parts/stage12_parts.h"
 #include "stage/stage_assets.h"
 
 namespace {
@@ -68,6 +69,7 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {11, 26, PartT26S11},
     {11, 27, PartT27S11},
     {11, 29, PartT29S11},
+    {12, 24, PartT24S12},
 };
 
 }  // namespace

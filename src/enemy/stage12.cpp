@@ -1,0 +1,162 @@
+// The extraction of stage 12: the carrier that comes in low over the pad and lowers a lift,
+// and the dropship that waits at the pad for the mech and lifts off once the stage is won.
+#include "enemy/stage12.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/angle_steps.h"
+#include "base/angles.h"
+#include "base/game_state.h"
+#include "core/camera.h"
+#include "core/collision.h"
+#include "core/effects.h"
+#include "enemy/enemy_actions.h"
+#include "enemy/enemy_pool.h"
+#include "enemy/enemy_sounds.h"
+#include "media/sound.h"
+#include "parts/part_pool.h"
+
+namespace {
+
+constexpr int PLATFORM = 2;  // the category the mech and walkers stand on
+constexpr int LEG = 24;      // the landing legs, on the carrier and the dropship
+constexpr int LEG_FRAMES = 4;
+constexpr int CELL = 32;
+
+bool SolidAt(double x, double y) {
+  int column, row;
+  return StripMark(CodeAtPoint(x, y, &column, &row)) == 1;
+}
+
+// Work[3] of a craft: how far its landing legs are out, 0..3; its legs show it.
+void ExtendLegs(Enemy& e, bool out) {
+  if (e.Age % 6 == 0) e.Work[3] = std::clamp(e.Work[3] + (out ? 1 : -1), 0, LEG_FRAMES - 1);
+}
+
+// ---- The carrier ----
+
+constexpr double CARRIER_COMES_FROM = 520;  // to the right of its place
+constexpr double CARRIER_HOVERS_LOWER = 96;  // than its map cell, so its belly shows over the pad
+constexpr double CARRIER_CRUISE = 6.0, CARRIER_EASE = 0.02;
+constexpr double CARRIER_BOB = 3;
+constexpr int16_t CARRIER_RUMBLE = 24;
+constexpr double LIFT_BELOW = 150;  // the lift hangs this far under the carrier's centre
+constexpr int LIFT = 3 * 64 + 26;
+
+enum CarrierPhase : int16_t { COMING_IN = 0, HOVERING = 1 };
+
+void RunCarrier(Enemy& e) {
+  if (e.State == ENEMY_SPAWNED) {
+    e.State = ENEMY_ACTIVE;
+    e.Frame = 0;
+    e.HitClass = 0;
+    e.Radius = 260;
+    e.ActiveMargin = -1;
+    e.WorkReal[0] = e.X;  // where it hovers
+    e.WorkReal[1] = e.Y + CARRIER_HOVERS_LOWER;
+    e.X += CARRIER_COMES_FROM;
+    if (!AttachPartA(e, 0, LEG, -40, 110, 0, nullptr, 0)) return;
+    AttachPartB(e, 0, LEG, 120, 104, 0, nullptr, 0);
+    return;
+  }
+  if (e.State != ENEMY_ACTIVE) return;
+  const double toGo = e.WorkReal[0] - e.X;
+  e.X += std::clamp(toGo * CARRIER_EASE * 4, -CARRIER_CRUISE, CARRIER_CRUISE);
+  e.Y = e.WorkReal[1] + CARRIER_BOB * SinA(NormalizeAngle(e.Age * 8));
+  if (e.Phase == COMING_IN) {
+    ExtendLegs(e, false);
+    if (std::fabs(toGo) < 2) {
+      e.Phase = HOVERING;
+      StartShake(CARRIER_RUMBLE);
+      PlaySoundEffect(SE_QUAKE_LONG);
+      EnemySpawn lift;
+      lift.type = -LIFT;  // it comes down even once the way is clear
+      lift.x = e.X;
+      lift.y = e.WorkReal[1] + LIFT_BELOW;
+      SpawnEnemy(lift);
+    }
+    return;
+  }
+  ExtendLegs(e, true);
+}
+
+// ---- The lift ----
+
+constexpr int LIFT_HALF_WIDTH = 96, LIFT_HALF_HEIGHT = 32;
+constexpr double LIFT_LOWERING = 1.6;
+constexpr double MAX_DROP = 20 * CELL;
+
+void RunLift(Enemy& e) {
+  if (e.State == ENEMY_SPAWNED) {
+    e.State = ENEMY_ACTIVE;
+    e.Frame = 0;
+    SetBoxes(e, LIFT_HALF_WIDTH, LIFT_HALF_HEIGHT, LIFT_HALF_HEIGHT, -1);
+    if (!SetCategory(e, PLATFORM)) return;
+    e.Radius = LIFT_HALF_WIDTH;
+    e.ActiveMargin = -1;
+    e.LastSeenX = e.X;
+    e.LastSeenY = e.Y;
+    // It comes down until its feet stand on whatever is below it.
+    double bottom = e.Y + LIFT_HALF_HEIGHT;
+    const double limit = bottom + MAX_DROP;
+    while (bottom < limit && !SolidAt(e.X, bottom)) bottom += 1;
+    e.WorkReal[0] = bottom - LIFT_HALF_HEIGHT;
+    return;
+  }
+  if (e.State != ENEMY_ACTIVE) return;
+  e.LastSeenX = e.X;
+  e.LastSeenY = e.Y;
+  if (e.Phase != 0) return;
+  e.Y = std::min(e.Y + LIFT_LOWERING, e.WorkReal[0]);
+  if (e.Y >= e.WorkReal[0]) {
+    e.Phase = 1;
+    StartShake(6);
+    PlaySoundEffect(SE_WALL_BREAK_MEDIUM);
+  }
+}
+
+// ---- The dropship ----
+
+constexpr double DROPSHIP_BOB = 4;
+constexpr double LIFTOFF_CLIMB = 0.06, LIFTOFF_DRIFT = 0.08;
+constexpr double LIFTOFF_TOP_SPEED = 6;
+
+void RunDropship(Enemy& e) {
+  if (e.State == ENEMY_SPAWNED) {
+    e.State = ENEMY_ACTIVE;
+    e.Frame = 0;
+    e.HitClass = 0;
+    e.Radius = 160;
+    e.ActiveMargin = -1;
+    e.WorkReal[0] = e.Y;
+    e.Work[3] = LEG_FRAMES - 1;
+    if (!AttachPartA(e, 0, LEG, 60, 58, 0, nullptr, 0)) return;
+    AttachPartB(e, 0, LEG, -50, 58, 0, nullptr, 0);
+    return;
+  }
+  if (e.State != ENEMY_ACTIVE) return;
+  if (!game.stageCleared) {
+    // It waits over the pad, engines idling.
+    e.Y = e.WorkReal[0] + DROPSHIP_BOB * SinA(NormalizeAngle(e.Age * 6));
+    return;
+  }
+  // The stage is won: legs up, and away.
+  if (e.Phase == 0) {
+    e.Phase = 1;
+    PlaySoundEffect(SE_ENEMY_MISSILE);
+  }
+  ExtendLegs(e, false);
+  e.VelY = std::max(e.VelY - LIFTOFF_CLIMB, -LIFTOFF_TOP_SPEED);
+  e.VelX = std::min(e.VelX + LIFTOFF_DRIFT, LIFTOFF_TOP_SPEED);
+  e.X += e.VelX;
+  e.Y += e.VelY;
+  if (e.Age % 4 == 0) SpawnEffect(EFFECT_SMOKE_PUFF, e.X - 120, e.Y + 10, Random15() & 1023, 0, 0, EFFECT_BAND_BACK, 1.0);
+  if (IsOffScreen(e.X, e.Y, e.Radius * 2)) e.State = ENEMY_FREE;
+}
+
+}  // namespace
+
+void Stage12Type24(Enemy& e) { RunCarrier(e); }
+void Stage12Type25(Enemy& e) { RunDropship(e); }
+void Stage12Type26(Enemy& e) { RunLift(e); }

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "bullets/shell_field.h"
+#include "enemy/enemy_pool.h"
+#include "enemy/enemy_update.h"
+#include "parts/part_pool.h"
+
+namespace {
+
+class Stage12Test : public test::ShellField {
+ protected:
+  void SetUp() override {
+    ShellField::SetUp();
+    game.Stage = 12;
+    ResetEnemyPool();
+    ResetPartPool();
+  }
+  static Enemy& Spawn(int type, double x, double y) {
+    EnemySpawn spawn;
+    spawn.type = type;
+    spawn.x = x;
+    spawn.y = y;
+    Enemy* e = SpawnEnemy(spawn);
+    EXPECT_NE(e, nullptr);
+    return *e;
+  }
+  static void Run(Enemy& e, int frames = 1) {
+    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
+  }
+};
+
+TEST_F(Stage12Test, TheCarrierComesInAndLowersALiftOntoTheFloorBelow) {
+  Enemy& carrier = Spawn(24, 400, 80);
+  Run(carrier, 200);
+  EXPECT_NEAR(carrier.X, 400, 1) << "it hovers over its place";
+  Enemy* lift = nullptr;
+  for (int slot = CLASS3_FIRST_SLOT; slot < ENEMY_POOL_SIZE; ++slot) {
+    if (EnemyPool[slot].State != ENEMY_FREE && EnemyPool[slot].Type == 26) lift = &EnemyPool[slot];
+  }
+  ASSERT_NE(lift, nullptr) << "the lift comes out of its belly";
+  Run(*lift, 300);
+  EXPECT_EQ(lift->Category, 2) << "the mech can stand on it";
+  EXPECT_DOUBLE_EQ(lift->Y + 32, 15 * 32) << "its feet on the floor";
+}
+
+TEST_F(Stage12Test, TheDropshipWaitsAtThePadUntilTheStageIsWonThenLeaves) {
+  Enemy& dropship = Spawn(64 + 25, 400, 300);
+  Run(dropship, 300);
+  EXPECT_NEAR(dropship.Y, 300, 5) << "it waits";
+  EXPECT_NEAR(dropship.X, 400, 0.001);
+  game.stageCleared = true;
+  Run(dropship, 600);
+  EXPECT_EQ(dropship.State, ENEMY_FREE) << "gone once the mech is aboard";
+}
+
+}  // namespace
