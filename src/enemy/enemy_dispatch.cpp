@@ -3,9 +3,11 @@
 #include "base/game_state.h"
 #include "enemy/emplacements.h"
 #include "enemy/gate.h"
+#include "enemy/stage02.h"
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
+#include "enemy/stage06.h"
 #include "enemy/stage09.h"
 #include "enemy/stage10.h"
 #include "enemy/stage11.h"
@@ -52,6 +54,7 @@ struct StageEntry {
 
 // The stages' own enemies, one row per stage and type.
 constexpr StageEntry STAGE_ENTRIES[] = {
+    {2, 27, Stage02Type27},
     {3, 24, Stage03Type24},
     {3, 25, Stage03Type25},
     {4, 24, Stage04Type24},
@@ -65,6 +68,13 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 27, Stage05Type27},
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
+    {6, 25, Stage06Type25},
+    {6, 26, Stage06Type26},
+    {6, 27, Stage06Type27},
+    {6, 28, Stage06Type28},
+    {6, 29, Stage06Type29},
+    {6, 30, Stage06Type29},
+    {6, 31, Stage06Type29},
     {8, 25, Stage08Type25},
     {9, 24, Stage09Type24},
     {9, 25, Stage09Type25},

@@ -8,6 +8,7 @@
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
 #include "parts/stage05_parts.h"
+#include "parts/stage06_parts.h"
 #include "parts/stage09_parts.h"
 #include "parts/stage11_parts.h"
 #include "parts/stage12_parts.h"
@@ -56,6 +57,8 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {4, 26, PartT26S4},
     {4, 27, PartT27S4},
     {5, 24, PartT24S5},
+    {6, 24, PartT24S6},
+    {6, 25, PartT25S6},
     // The gunship's twin over the basin of stage 8.
     {8, 24, PartT24S4},
     {8, 25, PartT25S4},
