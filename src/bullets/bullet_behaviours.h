@@ -15,3 +15,7 @@ BulletBehaviour CurrentBulletBehaviour(int type);
 // The common family: the same in every area.
 void BulletT0(EnemyBullet& bullet);  // starts at rest and speeds up to its full speed
 void BulletT1(EnemyBullet& bullet);  // flies straight on
+
+// Beams (beam_behaviours.cpp, see beam.h).
+void BulletT8(EnemyBullet& bullet);  // a segment that draws a piece of its beam's body
+void BulletT9(EnemyBullet& bullet);  // a beam carried by the gun that fired it

@@ -25,8 +25,8 @@ const BulletBehaviour BY_AREA[AREA_TYPE_COUNT][AREA_COUNT] = {
     {},                                        // 5
     {},                                        // 6
     {},                                        // 7
-    {},                                        // 8
-    {},                                        // 9
+    {BulletT8, BulletT8, BulletT8, BulletT8},  // 8 a beam's body segment
+    {BulletT9, BulletT9, BulletT9, BulletT9},  // 9 the beam a gun carries
     {},                                        // 10
     {},                                        // 11
     {},                                        // 12

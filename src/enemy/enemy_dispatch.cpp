@@ -8,6 +8,7 @@
 #include "enemy/stage11.h"
 #include "enemy/standard_crawlers.h"
 #include "enemy/standard_drones.h"
+#include "enemy/standard_heavies.h"
 #include "enemy/standard_helpers.h"
 #include "enemy/standard_obstacles.h"
 #include "enemy/standard_walkers.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
     {Standard0a},  // 0
     {Standard1a},  // 1
-    {}, {}, {},
+    {Standard2a},   // 2
+    {},
+    {Standard4a},   // 4
     {Standard5a},   // 5
     {},
     {Standard7a},   // 7

@@ -1,7 +1,9 @@
 #include "parts/part_dispatch.h"
 
 #include "base/game_state.h"
+#include "parts/crab_walker_parts.h"
 #include "parts/flyer_parts.h"
+#include "parts/heavy_walker_parts.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
@@ -20,17 +22,21 @@ constexpr int FIRST_STAGE_TYPE = 24;
 constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
     {PartT0A0},   // 0
     {PartT1A0},   // 1
-    {},           // 2
-    {},           // 3
+    {PartT2A0},   // 2
+    {PartT3A0},   // 3
     {PartT0A0},   // 4: the heavy gunner's feet
-    {}, {}, {}, {},
+    {},
+    {PartT6A0},   // 6
+    {PartT7A0},   // 7
+    {PartT8A0},   // 8
     {PartT9A0},   // 9
     {},
     {PartT11A0},  // 11
     {PartT12A0},  // 12
     {}, {},
     {PartT15A0},  // 15
-    {}, {},
+    {},
+    {PartT17A0},  // 17
     {PartT18A0},  // 18
     {}, {},
     {PartT21A0, PartT21A0, nullptr, PartT21A0},  // 21
