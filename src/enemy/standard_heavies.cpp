@@ -88,7 +88,6 @@ constexpr int FRAMES_PER_SHEET = 6;
 constexpr double BIG_KEEP = 360;
 constexpr double BIG_ENGAGED_SPEED = 3.8, BIG_UNAWARE_SPEED = 1.9, SPEED_JITTER = 0.4;
 constexpr int BIG_TURN_EVERY = 5;
-constexpr int16_t TURNING_LIFT = 96;  // the hull's centre above its feet while the legs are tucked
 constexpr int REDECIDE = 0;   // Work: set when it may choose its way again
 constexpr int VARIANT = 1;    // Work: the alternate paint and gear
 // The leg hangs from the hull's hip sockets; the knee and the foot from the joint above.
@@ -184,7 +183,8 @@ void WalkBig(Enemy& e) {
   gait.turnRate = TURN_RATE;
   WalkerStep(e, gait);
   e.Angle = 0;  // the hull stays level; the feet follow the slope
-  e.BodyOffsetY = turning ? int16_t(e.TerrainDown - TURNING_LIFT) : StandingOffset(e);
+  // The hull keeps its height through a turn: its legs stand still under it.
+  e.BodyOffsetY = StandingOffset(e);
   e.HeadOffsetY = e.BodyOffsetY;  // the legs hang from the hull where it is drawn
   e.Frame = int16_t(e.Facing6 + FRAMES_PER_SHEET * e.Work[VARIANT]);
   AfterStep(e);
@@ -204,13 +204,13 @@ constexpr int FAR_GUN_LAG = 8;  // the far gun joins a moment after the near one
 // The hull sits low between the leg joints, which arch above it: the sockets under its belly.
 constexpr double CRAB_SOCKET_Y = 87;   // from the walker's position (its box reaches 116 down)
 constexpr double CRAB_BODY_Y = 65;     // the hull's centre, likewise
-constexpr double CRAB_HIP_X = 0;
+constexpr double CRAB_HIP_SPREAD = 30;  // the near leg from the front socket, the far leg from the back one
 constexpr double CRAB_THIGH = 34, CRAB_SHIN = 34;
 constexpr double CRAB_NEAR_PHASE = 768, CRAB_FAR_PHASE = 256;
 
 bool AttachCrabLegs(Enemy& e) {
-  EnemyPart* farHip = AttachPartA(e, 0, CRAB_LEG, CRAB_HIP_X + 10, CRAB_SOCKET_Y, CRAB_FAR_PHASE, nullptr, LEG_HIP_FAR);
-  EnemyPart* nearHip = farHip ? AttachPartB(e, 0, CRAB_LEG, CRAB_HIP_X - 10, CRAB_SOCKET_Y, CRAB_NEAR_PHASE, nullptr, LEG_HIP_NEAR) : nullptr;
+  EnemyPart* farHip = AttachPartA(e, 0, CRAB_LEG, CRAB_HIP_SPREAD, CRAB_SOCKET_Y, CRAB_FAR_PHASE, nullptr, LEG_HIP_FAR);
+  EnemyPart* nearHip = farHip ? AttachPartB(e, 0, CRAB_LEG, -CRAB_HIP_SPREAD, CRAB_SOCKET_Y, CRAB_NEAR_PHASE, nullptr, LEG_HIP_NEAR) : nullptr;
   if (nearHip == nullptr) return false;
   EnemyPart* farKnee = AttachPartA(e, 1, CRAB_LEG, CRAB_THIGH, 0, 0, farHip, LEG_KNEE_FAR);
   EnemyPart* nearKnee = farKnee ? AttachPartB(e, 1, CRAB_LEG, CRAB_THIGH, 0, 0, nearHip, LEG_KNEE_NEAR) : nullptr;
@@ -235,11 +235,13 @@ void SetUpCrab(Enemy& e) {
   e.Y += 16 - e.TerrainDown;
   FaceTargetOnce(e);
   if (!AttachCrabLegs(e)) return;
-  if (!AttachPartA(e, GUN_INDEX, CRAB_GUN, 18, CRAB_BODY_Y - 14, 0, nullptr, 0)) return;
-  if (!AttachPartA(e, 4, CRAB_MAST, 34, CRAB_BODY_Y - 26, 0, nullptr, 0)) return;
-  if (!AttachPartA(e, 5, CRAB_MAST, -6, CRAB_BODY_Y - 30, 0, nullptr, 0)) return;
-  if (!AttachPartB(e, GUN_INDEX, CRAB_GUN, -30, CRAB_BODY_Y - 4, 0, nullptr, 0)) return;
-  AttachPartB(e, 4, CRAB_MAST, 14, CRAB_BODY_Y - 28, 0, nullptr, 0);
+  // Guns and masts ride on the hull (their offsets from its centre): a gun at each end, the
+  // masts along its back.
+  if (!AttachPartA(e, GUN_INDEX, CRAB_GUN, 30, -12, 0, nullptr, 0)) return;
+  if (!AttachPartA(e, 4, CRAB_MAST, 36, -30, 0, nullptr, 0)) return;
+  if (!AttachPartA(e, 5, CRAB_MAST, -8, -34, 0, nullptr, 0)) return;
+  if (!AttachPartB(e, GUN_INDEX, CRAB_GUN, -40, 2, 0, nullptr, 0)) return;
+  AttachPartB(e, 4, CRAB_MAST, 14, -32, 0, nullptr, 0);
   e.BodyOffsetY = int16_t(CRAB_BODY_Y);
   e.Frame = e.Facing6;
 }

@@ -24,6 +24,7 @@ namespace {
 // ---- Legs ----
 
 constexpr int ROLE = 1;  // WorkInt: the segment's place in its leg
+constexpr int SHOWN_WHILE_TURNING = 0;  // DrawFlags
 constexpr int FRAMES_FACING_RIGHT = 3;
 constexpr int TORN_HIP_FRAME = 6, TORN_KNEE_FRAME = 7;  // the pieces torn loose as it dies
 constexpr int LEG_CIRCLE_RADIUS = 16;
@@ -68,8 +69,15 @@ void SetUpLeg(EnemyPart& part, const Enemy& owner) {
 void StrideLeg(EnemyPart& part, const Enemy& owner) {
   const int role = part.WorkInt[ROLE];
   const bool right = OwnerFacesRight(owner);
-  part.Facing = int16_t(owner.Facing4 % 3);  // hidden, and out of reach, while the walker turns
+  // While the walker turns, its legs stand in their last pose under the turning hull (a hull
+  // turning in mid-air reads as a fault) but are out of reach: nothing to shoot at but the hull.
+  const bool turning = owner.Facing4 % 3 != 0;
+  part.Facing = 0;
+  part.DrawFlags[SHOWN_WHILE_TURNING] = 1;
+  part.HitRole = turning ? PART_HIT_NONE : PART_HIT_TARGET;
+  part.AltHitFlag = turning ? 0 : 1;
   part.Frame = role + (right ? FRAMES_FACING_RIGHT : 0);
+  if (turning) part.X += owner.X - owner.PrevX;  // the rig rests; the legs still go with the hull
   if (role == SEGMENT_FOOT) {
     // The toe points the way the walker faces.
     for (const int i : {0, 2, 3}) part.HitOffsetY[i] = int16_t(right ? -FOOT_CIRCLES[i].side : FOOT_CIRCLES[i].side);
@@ -117,7 +125,9 @@ constexpr int CYCLE_BASE = 140;
 constexpr int CHARGE_SHARE = 52, FIRE_SHARE = 56;
 constexpr int LOCK_BEFORE_FIRE = 16;  // the barrel holds still this long before the beam
 constexpr int SWELL_FRAMES = 6, FADE_FRAMES = 10;
-constexpr int CANNON_INTERVAL = 150;  // between the end of one cycle and the next decision
+constexpr int CANNON_FIRST_READY = 60;  // the first charge soon after the walker sees the mech
+constexpr int CANNON_INTERVAL = 150;    // between one decision and the next
+constexpr int CANNON_REST = 120;        // after a cycle, before the next can start
 constexpr double CANNON_TURN = 2.4;
 constexpr double MUZZLE_ALONG = 22;
 constexpr int AIM_TOLERANCE = 48;
@@ -201,7 +211,7 @@ void PartT3A0(EnemyPart& part) {
   if (part.FireTimer > 0 && (!alert || LineBlocked(rootX, rootY, HitCircleX(1), HitCircleY(1)))) part.FireTimer = 0;
   const BeamCycle cycle = BeamCannonCycle();
   if (alert && part.Busy == 0 && std::abs(AngleDeltaInt(aim, barrel)) < AIM_TOLERANCE &&
-      PartFireReady(part, CANNON_INTERVAL, 0)) {
+      PartFireReady2(part, CANNON_FIRST_READY, CANNON_INTERVAL, 0)) {
     part.Busy = 1;
     PlaySoundEffect(SE_ENEMY_CHARGE);
   }
@@ -211,7 +221,11 @@ void PartT3A0(EnemyPart& part) {
     if (part.Busy == cycle.fireAt) FireBeam(part, rootX, rootY);
     part.Scratch = BeamStrengthAt(cycle, part.Busy);
     part.Frame = CannonFrame(cycle, part.Busy);
-    if (++part.Busy > cycle.length) part.Busy = 0;
+    if (++part.Busy > cycle.length) {
+      part.Busy = 0;
+      // A rest after each beam, counted from its end: the walker strides on before it charges again.
+      part.FireCooldown = int16_t(ScaleInterval(CANNON_REST, 0, false));
+    }
   } else {
     part.Scratch = 0;
     part.Frame = IDLE_FRAME;

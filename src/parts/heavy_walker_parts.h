@@ -5,8 +5,9 @@
 #include "parts/enemy_part.h"
 
 // A leg segment; its spawn frame is its role (0 hip, 1 knee with the hip as parent, 2 foot
-// with the knee as parent). Shots that hit it hurt the walker. Hidden while the walker turns;
-// when the walker dies the hip swings level and the knee folds to the ground.
+// with the knee as parent). Shots that hit it hurt the walker. While the walker turns it
+// rests in its last pose, out of reach; when the walker dies the hip swings level and the
+// knee folds to the ground.
 void PartT2A0(EnemyPart& part);
 // The same leg on the walker's alternate paint.
 void PartT17A0(EnemyPart& part);
