@@ -104,6 +104,31 @@ TEST_F(HeavyTest, TheBigWalkerStandsOnItsFeet) {
   EXPECT_LT(e.Y + e.BodyOffsetY, test::HALL_FLOOR_Y - 80) << "the hull rides high on its legs";
 }
 
+// Through a turn the big walker's legs stay under its hull, drawn in their last pose, but
+// shots find only the hull.
+TEST_F(HeavyTest, TheBigWalkersLegsRestOutOfReachWhileItTurns) {
+  PlaceMech(100, test::MECH_STANDING_Y);
+  Enemy& e = SpawnOnFloor(BIG_WALKER, 12);
+  Run(e, 20);
+  PlaceMech(900, test::MECH_STANDING_Y);  // now behind it
+  int turningFrames = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    UpdateEnemy(e, e.Slot);
+    if (e.Facing4 != 1 && e.Facing4 != 2) continue;
+    ++turningFrames;
+    for (const EnemyPart* leg : {ListedPartA(e, 0), ListedPartA(e, 2), ListedPartB(e, 1)}) {
+      ASSERT_NE(leg, nullptr);
+      EXPECT_EQ(leg->Facing, 0) << "still drawn";
+      EXPECT_EQ(leg->HitRole, PART_HIT_NONE) << "but out of reach";
+    }
+    const EnemyPart* hip = ListedPartB(e, 0);
+    EXPECT_NEAR(hip->X, e.X - 16, 1) << "the near hip stays in its socket";
+  }
+  EXPECT_GT(turningFrames, 0);
+  EXPECT_EQ(e.Facing4, 3);
+  EXPECT_EQ(ListedPartB(e, 1)->HitRole, PART_HIT_TARGET) << "in reach again once it has turned";
+}
+
 TEST_F(HeavyTest, HeaviesKeepTheirRangeFromTheMech) {
   struct Case {
     const char* what;
