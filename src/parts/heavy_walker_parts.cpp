@@ -134,6 +134,8 @@ constexpr int AIM_TOLERANCE = 48;
 constexpr int ARC_LEFT_LO = 384, ARC_LEFT_HI = 640, ARC_RIGHT_LO = 896, ARC_RIGHT_HI = 128;
 constexpr int CHARGE_FRAMES = 8, FIRE_FRAME = 8, COOL_FRAMES = 8, IDLE_FRAME = 15;
 constexpr int CANNON_CIRCLE = 14;
+constexpr int CHARGE_GLINT_EVERY = 8, LOCKED_GLINT_EVERY = 3;
+constexpr double LOCKED_GLINT_SCALE = 1.6;
 
 bool FacesLeft(const EnemyPart& part) { return part.Facing < 2; }
 
@@ -143,6 +145,16 @@ int CannonFrame(const BeamCycle& c, int busy) {
   if (busy < c.stopAt) return FIRE_FRAME + (busy / 2) % 2;  // the emitter shudders while it fires
   const int cool = (busy - c.stopAt) * COOL_FRAMES / std::max(1, c.length - c.stopAt + 1);
   return FIRE_FRAME + std::min(COOL_FRAMES - 1, 2 + cool);
+}
+
+// The charge shows at the muzzle, not only in the cannon's picture: glints gather there,
+// faster and bigger once the barrel has locked, so a player sees where the beam will go and
+// when it comes.
+void ChargeGlow(const EnemyPart& part, const BeamCycle& c, double muzzleX, double muzzleY) {
+  if (part.Busy >= c.fireAt) return;
+  const bool locked = part.Busy >= c.lockAt;
+  if (part.Busy % (locked ? LOCKED_GLINT_EVERY : CHARGE_GLINT_EVERY) != 0) return;
+  SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, locked ? LOCKED_GLINT_SCALE : 1.0);
 }
 
 void FireBeam(EnemyPart& part, double rootX, double rootY) {
@@ -218,6 +230,7 @@ void PartT3A0(EnemyPart& part) {
   if (part.Busy > 0 && game.stageCleared) part.Busy = 0;  // the cycle breaks off at the exit
   if (part.Busy > 0) {
     if (part.Busy < cycle.lockAt) part.TargetAngle = TurnToward(aim, part.TargetAngle, CANNON_TURN);
+    ChargeGlow(part, cycle, rootX, rootY);
     if (part.Busy == cycle.fireAt) FireBeam(part, rootX, rootY);
     part.Scratch = BeamStrengthAt(cycle, part.Busy);
     part.Frame = CannonFrame(cycle, part.Busy);
