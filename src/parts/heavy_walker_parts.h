@@ -13,9 +13,9 @@ void PartT2A0(EnemyPart& part);
 void PartT17A0(EnemyPart& part);
 
 // The beam cannon: it tracks the mech inside the arc in front of the walker, gathers a
-// charge (the muzzle glows and the barrel stops turning a moment before it fires), then
-// sweeps nothing: it holds its aim and fires a beam that stays on for a while, and cools.
-// While it is busy the walker stands still. Its beam reads the cannon's Scratch as strength.
+// charge (glints at the muzzle; the barrel locks a moment before it fires), then holds its
+// aim while the beam stays on, and cools. While it is busy the walker stands still. Its beam
+// reads the cannon's Scratch as its strength.
 void PartT3A0(EnemyPart& part);
 
 // The phases of the cannon's cycle, Busy counting 1.. up to the cycle's length (longer on the
