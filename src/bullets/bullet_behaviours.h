@@ -26,3 +26,7 @@ void BulletT6(EnemyBullet& bullet);    // the lobbed grenade: falls by the diffi
 void BulletT16S9(EnemyBullet& bullet);  // a cluster shell: bursts into a ring of rounds near the mech
 void BulletT17S9(EnemyBullet& bullet);  // a puff of fire that swells and burns out
 void BulletT19S9(EnemyBullet& bullet);  // a round of the cluster
+
+// Beams (beam_behaviours.cpp, see beam.h).
+void BulletT8(EnemyBullet& bullet);  // a segment that draws a piece of its beam's body
+void BulletT9(EnemyBullet& bullet);  // a beam carried by the gun that fired it

@@ -23,8 +23,8 @@ const BulletBehaviour BY_AREA[AREA_TYPE_COUNT][AREA_COUNT] = {
     {BulletT5, BulletT5, BulletT5, BulletT5},  // 5 the straight bullet, second picture
     {BulletT6, BulletT6, BulletT6, BulletT6},  // 6 the lobbed grenade
     {},                                        // 7
-    {},                                        // 8
-    {},                                        // 9
+    {BulletT8, BulletT8, BulletT8, BulletT8},  // 8 a beam's body segment
+    {BulletT9, BulletT9, BulletT9, BulletT9},  // 9 the beam a gun carries
     {},                                        // 10
     {},                                        // 11
     {},                                        // 12

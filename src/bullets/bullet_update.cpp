@@ -53,12 +53,6 @@ double CircleY(const EnemyBullet& b, int i) {
   return RotateOffsetY(b.Y, b.HitOffsetX[i], b.HitOffsetY[i], b.DrawAngle);
 }
 
-bool MechCanBeHit() {
-  if (!PlayerAlive()) return false;
-  if (ControlMode != CONTROL_NORMAL && !player.ScriptedVulnerable) return false;
-  return !IsOffScreen(player.X, player.Y, player.VisibilityMargin);
-}
-
 bool HitsMech(const EnemyBullet& b) {
   if (b.HitsPlayer != 1 || !MechCanBeHit()) return false;
   for (int j = 0; j < PLAYER_HIT_CIRCLES; ++j) {
@@ -208,6 +202,12 @@ void UpdateSlot(int slot) {
 }
 
 }  // namespace
+
+bool MechCanBeHit() {
+  if (!PlayerAlive()) return false;
+  if (ControlMode != CONTROL_NORMAL && !player.ScriptedVulnerable) return false;
+  return !IsOffScreen(player.X, player.Y, player.VisibilityMargin);
+}
 
 bool MoveTouchesTerrain(double x0, double y0, double* x, double* y, int* surface) {
   const double dx = *x - x0, dy = *y - y0;

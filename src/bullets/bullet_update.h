@@ -23,3 +23,7 @@ void RunTargetAlarm();
 // terrain. On contact (*x, *y) is the contact point and the result is true; *surface is the
 // direction of the surface touched, or -1 when none is known (the move started inside).
 bool MoveTouchesTerrain(double x0, double y0, double* x, double* y, int* surface);
+
+// The mech can be struck by enemy fire now: alive, under the player's control (or scripted
+// to be vulnerable) and in view.
+bool MechCanBeHit();

@@ -14,6 +14,7 @@
 #include "enemy/stage12.h"
 #include "enemy/standard_crawlers.h"
 #include "enemy/standard_drones.h"
+#include "enemy/standard_heavies.h"
 #include "enemy/standard_helpers.h"
 #include "enemy/standard_obstacles.h"
 #include "enemy/standard_walkers.h"
@@ -26,9 +27,9 @@ namespace {
 constexpr EnemyBehaviour STANDARD[STANDARD_TYPE_COUNT][ENEMY_AREA_COUNT] = {
     {Standard0a},  // 0
     {Standard1a},  // 1
-    {},            // 2
+    {Standard2a},  // 2
     {Standard3a},  // 3
-    {},
+    {Standard4a},  // 4
     {Standard5a},  // 5
     {Standard6a},  // 6
     {Standard7a},  // 7

@@ -1,8 +1,10 @@
 #include "parts/part_dispatch.h"
 
 #include "base/game_state.h"
+#include "parts/crab_walker_parts.h"
 #include "parts/emplacement_guns.h"
 #include "parts/flyer_parts.h"
+#include "parts/heavy_walker_parts.h"
 #include "parts/heavy_weapons.h"
 #include "parts/jet_flames.h"
 #include "parts/soldier_parts.h"
@@ -25,11 +27,13 @@ constexpr int FIRST_STAGE_TYPE = 24;
 constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
     {PartT0A0},   // 0
     {PartT1A0},   // 1
-    {},           // 2
-    {},           // 3
+    {PartT2A0},   // 2: the walker's leg segments
+    {PartT3A0},   // 3: the walker's beam cannon
     {PartT0A0},   // 4: the heavy gunner's feet
     {PartT5A0},   // 5: the rotary gun
-    {}, {}, {},
+    {PartT6A0},   // 6: the crab's leg segments
+    {PartT7A0},   // 7: the crab's sensor mast
+    {PartT8A0},   // 8: the crab's twin gun
     {PartT9A0},   // 9
     {PartT10A0},  // 10: the bunker's cannon
     {PartT11A0},  // 11: the drone's gun
@@ -37,10 +41,11 @@ constexpr PartBehaviour STANDARD[PART_STANDARD_TYPES][AREA_COUNT] = {
     {PartT13A0, {}, PartT13A0},  // 13: the grenadier's mortar
     {},
     {PartT15A0},  // 15: the flying bomb's plume
-    {}, {},
+    {},
+    {PartT17A0},  // 17: the walker's legs on its alternate sheet
     {PartT18A0},  // 18
     {},
-    {PartT20A0},  // 20: the pod's twin gun
+    {PartT20A0},  // 20: the pod's twin gun (and the alternate walker's gun)
     {PartT21A0, PartT21A0, nullptr, PartT21A0},  // 21: a trip circle
 };
 // The lift jet (22) and the dash booster (23).

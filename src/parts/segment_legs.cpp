@@ -88,9 +88,11 @@ void ThreeSegmentKnee(EnemyPart& knee, const Enemy& owner, int leg, int16_t hipS
       PlaySoundEffect(SE_ENEMY_STEP_LIGHT);
     }
   }
-  // A knee set out to the other side (hipSide negative) bends that way too.
+  // A knee set out to the other side (hipSide negative) bends that way too. Facing right the
+  // whole leg is the mirror image, its swing range and its knee alike: the knee turns the
+  // other way from its hip, or the shin would point up.
   const double out = hipSide < 0 ? hipSide - bend : hipSide + bend;
-  knee.Angle = NormalizeAngleReal(hip->Angle + out);
+  knee.Angle = NormalizeAngleReal(owner.Facing4 == FACING_RIGHT ? hip->Angle - out : hip->Angle + out);
 }
 
 void ThreeSegmentFoot(EnemyPart& foot, Enemy& owner, double footShift) {

@@ -292,6 +292,8 @@ TEST_F(SegmentLegTest, ThreeSegmentLegMirrorsWithTheFacingAndRestsWhileTurning) 
   owner->Facing4 = 3;
   ThreeSegmentLeg(*leg.hip, 9, 448, 320, 32, 64, 0, 7, 0);
   EXPECT_EQ(leg.hip->Angle, 512 - 448);
+  ThreeSegmentLeg(*leg.knee, 9, 448, 320, 32, 64, 0, 7, 0);
+  EXPECT_EQ(leg.knee->Angle, 512 - (448 + 32)) << "the knee is the mirror image too";
   for (int16_t turning : {1, 2}) {
     owner->Facing4 = turning;
     owner->VelX = 3;

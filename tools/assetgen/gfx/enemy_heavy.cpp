@@ -152,13 +152,29 @@ void LimbSegment(cairo_t* cr, double w, double h, Segment kind, Color main, doub
   }
 }
 
+// With pivot=1 in the manifest, a segment is drawn from the frame's centre: its upper joint sits on the centre (the point the
+// game places and turns the piece about) and it reaches `length` to the right. A foot is short
+// and broad: it is drawn `length` long and stretched across its sole by `spread`.
+void JointAnchoredSegment(cairo_t* cr, double w, double h, double length, double limbHeight, Segment kind,
+                          Color main, double slim, double spread) {
+  double t = std::min(limbHeight, length * 0.5), r = std::min(t * 0.3, length * 0.12);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2 - (r + 1), h / 2);
+  cairo_scale(cr, 1, spread);
+  cairo_translate(cr, 0, -limbHeight / 2);
+  LimbSegment(cr, length, limbHeight, kind, main, slim);
+  cairo_restore(cr);
+}
+
 // frames: 0 thigh, 1 shin, 2 foot facing left, 3..5 the same facing right, 6 and 7 the
-// thigh and shin torn loose (the walker is dying). damage scorches the whole sheet.
+// thigh and shin torn loose (the walker is dying). damage scorches the whole sheet. With
+// pivot=1 each piece hangs from the frame's centre (its upper joint) and reaches to the right.
 void DrawLegSegments(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
   double damage = assetgen::ArgInt(e, "damage", 0) / 100.0;
   bool alt = assetgen::ArgInt(e, "alt", 0) != 0;
   Color main = alt ? epal::KHAKI : epal::OLIVE;
+  bool jointPivot = assetgen::ArgInt(e, "pivot", 0) != 0;
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
     Segment kinds[3] = {Segment::THIGH, Segment::SHIN, Segment::FOOT};
     WithDamage(c, w, h, i >= 6 ? std::max(0.8, damage) : damage, SeedOf(e, i), [&](cairo_t* g) {
@@ -171,21 +187,34 @@ void DrawLegSegments(cairo_t* cr, const ManifestEntry& e) {
         cairo_rotate(g, i == 6 ? 0.12 : -0.1);
         cairo_translate(g, -w / 2, -h / 2);
       }
-      LimbSegment(g, w, h, kinds[i % 3], main, 1.0);
+      const Segment kind = kinds[i % 3];
+      const bool foot = kind == Segment::FOOT;
+      if (jointPivot) {
+        JointAnchoredSegment(g, w, h, foot ? w * 0.2 : w / 2, h * 0.5, kind, main, 1.0, foot ? 3.0 : 1.6);
+      } else {
+        LimbSegment(g, w, h, kind, main, 1.0);
+      }
     });
   });
 }
 
 // The crab's legs: 0 and 1 hips (near, far), 2 and 3 knees, 4 and 5 feet, 6 and 7 a
-// broken hip and knee.
+// broken hip and knee; pivot=1 hangs each from the frame's centre like the walker's segments.
 void DrawCrabLegs(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
+  bool jointPivot = assetgen::ArgInt(e, "pivot", 0) != 0;
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
     Segment kind = i < 2 ? Segment::THIGH : i < 4 ? Segment::SHIN : i < 6 ? Segment::FOOT
                                                   : (i == 6 ? Segment::THIGH : Segment::SHIN);
     bool far = i % 2 == 1 && i < 6;
     WithDamage(c, w, h, i >= 6 ? 0.9 : 0, SeedOf(e, i), [&](cairo_t* g) {
-      LimbSegment(g, w, h, kind, far ? epal::OLIVE_DARK : epal::OLIVE, far ? 0.8 : 1.0);
+      const Color color = far ? epal::OLIVE_DARK : epal::OLIVE;
+      const bool foot = kind == Segment::FOOT;
+      if (jointPivot) {
+        JointAnchoredSegment(g, w, h, foot ? w * 0.3 : w / 2, h * 0.5, kind, color, far ? 0.8 : 1.0, foot ? 2.0 : 1.0);
+      } else {
+        LimbSegment(g, w, h, kind, color, far ? 0.8 : 1.0);
+      }
     });
   });
 }
