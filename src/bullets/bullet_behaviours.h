@@ -21,3 +21,6 @@ void BulletT5(EnemyBullet& bullet);  // the straight bullet on its second pictur
 // Shells (bullet_behaviours_shells.cpp): they do no harm themselves but end in a blast.
 void BulletT4A0(EnemyBullet& bullet);  // the emplacement cannon's shell: straight, bursts on impact
 void BulletT6(EnemyBullet& bullet);    // the lobbed grenade: falls by the difficulty's gravity
+
+// The stages' own bullets.
+void BulletT16S7(EnemyBullet& bullet);  // the bridge machine's rocket: climbs, tips over, dives

@@ -42,7 +42,9 @@ struct StageBullet {
 };
 
 // The stage bullets built so far; a type and stage not listed has no behaviour.
-constexpr std::array<StageBullet, 0> BY_STAGE{};
+constexpr std::array<StageBullet, 1> BY_STAGE{{
+    {16, 7, BulletT16S7},  // the bridge machine's rocket
+}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
+#include "enemy/stage07.h"
 #include "enemy/stage10.h"
 #include "enemy/stage11.h"
 #include "enemy/standard_crawlers.h"
@@ -63,6 +64,7 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 27, Stage05Type27},
     {5, 29, Stage05Type29},
     {5, 30, Stage05Type30},
+    {7, 25, Stage07Type25},
     {8, 25, Stage08Type25},
     {10, 24, Stage10Type24},
     {10, 25, Stage10Type25},

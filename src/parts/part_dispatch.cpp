@@ -8,6 +8,7 @@
 #include "parts/soldier_parts.h"
 #include "parts/stage04_parts.h"
 #include "parts/stage05_parts.h"
+#include "parts/stage07_parts.h"
 #include "parts/stage11_parts.h"
 #include "stage/stage_assets.h"
 
@@ -55,6 +56,13 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {4, 27, PartT27S4},
     {5, 24, PartT24S5},
     // The gunship's twin over the basin of stage 8.
+    {7, 24, PartT24S7},
+    {7, 25, PartT25S7},
+    {7, 26, PartT26S7},
+    {7, 27, PartT27S7},
+    {7, 28, PartT28S7},
+    {7, 29, PartT29S7},
+    {7, 30, PartT30S7},
     {8, 24, PartT24S4},
     {8, 25, PartT25S4},
     {8, 26, PartT26S4},
