@@ -26,9 +26,11 @@
 
 namespace {
 
-// Hull and core hit points: about a minute for a mech with an upgraded handgun that shoots
-// the core whenever the plate is up (see the design note in the report of this fight).
-constexpr int BOSS_HP = 2600;
+// Hit points, taken only through the core. The core is bare a little over half of each
+// walk-and-brace cycle; a mech with the stage's handgun (36 a shot, a shot every 13 frames)
+// that lands most of its shots then needs about 45 seconds, a player busy dodging a minute
+// or more.
+constexpr int BOSS_HP = 3400;
 constexpr int LEG = 24, CORE = 25, PLATE = 26, CELL = 27, HULL = 28, GUN = 29, RACK = 30;
 
 enum Stance : int16_t { WALKING = 0, BRACING = 1 };
@@ -76,7 +78,7 @@ void SetUp(Enemy& e) {
   if (!AttachPartB(e, STAGE07_GUN, GUN, -20, 0, ANGLE_LEFT, gunCell, 0)) return;
   EnemyPart* rackCell = AttachPartB(e, STAGE07_RACK_CELL, CELL, BACK_SOCKET_X, SOCKET_Y, 0, nullptr, 1);
   if (rackCell == nullptr) return;
-  if (!AttachPartB(e, STAGE07_RACK, RACK, 16, -44, 0, rackCell, 0)) return;
+  if (!AttachPartB(e, STAGE07_RACK, RACK, 20, 22, 0, rackCell, 0)) return;
   if (!AttachPartB(e, STAGE07_HULL, HULL, 0, 0, 0, nullptr, 0)) return;
   SpawnWarningMarker(WARNING_BOSS, 0, 0, 0, e.Slot, -1, false, false);
 }

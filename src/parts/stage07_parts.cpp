@@ -34,14 +34,17 @@ void MakeArmour(EnemyPart& part) {
 
 // ---- Legs ----
 
+// The leg pieces are drawn at three quarters of their pictures' size, so the whole machine
+// stands in the view over the mech on the bridge.
+constexpr double LEG_SCALE = 75;
 constexpr int LEG_STRIDE = 12;
-constexpr double THIGH = 48, SHIN = 48;
-constexpr double ANKLE_TO_FOOT_CENTRE = 24;  // the foot picture stands on end under its ankle
-constexpr int THIGH_ANGLE = 296;  // the knee forward, the shin back: a bird-legged stance
-constexpr int SHIN_ANGLE = 216;
+constexpr double THIGH = 36, SHIN = 36;
+constexpr double ANKLE_TO_FOOT_CENTRE = 18;  // the foot picture stands on end under its ankle
+constexpr int THIGH_ANGLE = 352;  // the knee well forward, the shin back: a crouching stance
+constexpr int SHIN_ANGLE = 208;
 constexpr double LEG_SWING = 24;  // angle units either side of the stance
 constexpr double FOOT_LIFT = 10;
-constexpr int LEG_RADIUS = 14;
+constexpr int LEG_RADIUS = 11;
 constexpr int PIECE_HIP = 0, PIECE_KNEE = 1, PIECE_FOOT = 2;
 constexpr int FOOT_FACING_LEFT = ANGLE_DOWN, FOOT_FACING_RIGHT = ANGLE_UP;
 
@@ -63,7 +66,8 @@ LegPose PoseOf(const Enemy& owner, double hipAlong, int phase) {
     p.shin = NormalizeAngle(ANGLE_HALF - p.shin);
     hipAlong = -hipAlong;
   }
-  const double lift = FOOT_LIFT * std::max(0.0, CosA(phase));
+  // A foot lifts only while the hull walks: standing, both feet are on the ground.
+  const double lift = FOOT_LIFT * std::max(0.0, CosA(phase)) * std::min(1.0, std::fabs(owner.VelX));
   p.hipX = owner.X + hipAlong;
   p.hipY = owner.Y + STAGE07_HIP_Y;
   p.kneeX = p.hipX + THIGH * CosA(p.thigh);
@@ -115,6 +119,7 @@ void PartT24S7(EnemyPart& part) {
     piece = part.Frame;
     part.Phase = int16_t(part.OffsetAlong < 0 ? 0 : ANGLE_HALF);  // the legs out of step
     part.VisibleMargin = 96;
+    part.ScalePercent = LEG_SCALE;
     SetPartHitCircle(part, 0, LEG_RADIUS, 0, 0);
     MakeArmour(part);
   }

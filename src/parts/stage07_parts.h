@@ -5,9 +5,10 @@
 
 // Where our picture of the machine has room for its parts (offsets from the hull's centre,
 // for the machine facing left).
-constexpr int STAGE07_HIP_Y = 72;         // the hips on the base's joints
-constexpr int STAGE07_FOOT_DEPTH = 219;   // hull centre to the soles of a standing leg
-constexpr int STAGE07_CORE_X = -64, STAGE07_CORE_Y = 50;  // the core on the ram plate
+constexpr int STAGE07_HIP_Y = 56;         // the hips inside the base, over its joints
+constexpr int STAGE07_FOOT_DEPTH = 160;   // hull centre to the soles of a standing leg
+constexpr int STAGE07_FOOT_SOLE = 22;     // a foot's centre to its sole
+constexpr int STAGE07_CORE_X = -64, STAGE07_CORE_Y = 44;  // the core on the ram plate
 // The armour plate swings up to this angle while the machine braces; past the opening angle
 // the core is bare.
 constexpr int STAGE07_PLATE_OPEN = 64;

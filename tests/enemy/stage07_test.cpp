@@ -72,17 +72,22 @@ TEST_F(Stage07Test, ItStandsOnItsCellWithItsThirteenParts) {
   Enemy& boss = Boss();
   Run(boss);
   EXPECT_EQ(boss.State, ENEMY_ACTIVE);
-  EXPECT_EQ(boss.Hp, 2600);
+  EXPECT_EQ(boss.Hp, 3400);
   EXPECT_DOUBLE_EQ(boss.Y, CELL_Y + 16 - STAGE07_FOOT_DEPTH) << "its feet on the bottom of the cell";
   EXPECT_EQ(boss.PartCountA, 6);
   EXPECT_EQ(boss.PartCountB, 7);
   EXPECT_TRUE(hud.bossGaugeOn);
-  Run(boss, 3);
-  // The soles of the standing legs on the floor, within a few pixels of stride.
+  // Walking up to the mech, each foot comes down on the floor at every step and never sinks
+  // into it.
   for (int i : {2, 5}) {
     const EnemyPart* foot = ListedPartA(boss, i);
     ASSERT_NE(foot, nullptr);
-    EXPECT_NEAR(foot->Y + 30, CELL_Y + 16, 12) << "foot " << i;
+    double lowestSole = -1e9;
+    for (int frame = 0; frame < 90; ++frame) {
+      Run(boss);
+      lowestSole = std::max(lowestSole, foot->Y + STAGE07_FOOT_SOLE);
+    }
+    EXPECT_NEAR(lowestSole, CELL_Y + 16, 3) << "foot " << i;
   }
 }
 
