@@ -80,6 +80,7 @@ LegPose PoseOf(const Enemy& owner, double hipAlong, int phase) {
 // ---- The core and its plate ----
 
 constexpr int CORE_RADIUS = 16;
+constexpr int CORE_SPIT_FIRST = 30;  // a beat after the plate is up
 constexpr int CORE_SPIT_EVERY = 50;
 constexpr int CORE_SPIT_FAN[] = {-40, 0, 40};
 constexpr double CORE_SPIT_SPEED = 2.2;
@@ -181,7 +182,10 @@ void PartT25S7(EnemyPart& part) {
   int32_t& sinceBare = part.WorkInt[0];
   sinceBare = bare ? sinceBare + 1 : 0;
   const bool alert = owner->Awareness == AWARENESS_ENGAGED && game.DeathCounter == 0;
-  if (game.Difficulty < HARD || !bare || !alert || sinceBare % ScaleInterval(CORE_SPIT_EVERY, 0, false) != 0) return;
+  if (game.Difficulty < HARD || !bare || !alert || sinceBare < CORE_SPIT_FIRST ||
+      (sinceBare - CORE_SPIT_FIRST) % ScaleInterval(CORE_SPIT_EVERY, 0, false) != 0) {
+    return;
+  }
   const double aim = AngleTo(part.X, part.Y, HitCircleX(0), HitCircleY(0));
   for (int spread : CORE_SPIT_FAN) {
     BulletSpawn shot;

@@ -148,6 +148,28 @@ TEST_F(Stage07Test, ShotsAtTheBareCoreHurtTheMachineAndOnlyThen) {
             boss.Hp);
 }
 
+// From HARD on the bare core spits fans of shots at the mech; below it only glows.
+TEST_F(Stage07Test, TheBareCoreSpitsShotsFromHardOn) {
+  for (int16_t difficulty : {1, 2}) {
+    SCOPED_TRACE(difficulty);
+    ResetEnemyPool();
+    ResetPartPool();
+    for (EnemyBullet& b : EnemyBulletPool) ResetEnemyBullet(b);
+    game.Difficulty = difficulty;
+    Enemy& boss = Boss();
+    EXPECT_EQ(CountBullets(1), 0);
+    RunToBrace(boss);
+    EXPECT_EQ(CountBullets(1), 0) << "nothing while the plate covers it";
+    Run(boss, 60);
+    if (difficulty < 2) {
+      EXPECT_EQ(CountBullets(1), 0);
+    } else {
+      EXPECT_GE(CountBullets(1), 3);
+      EXPECT_EQ(CountBullets(1) % 3, 0) << "fans of three";
+    }
+  }
+}
+
 // The beam: one type-9 bullet bound to the gun after its charge, later on the lower rows; on
 // HARD and above it sweeps after a mech that moves, below it holds its line.
 TEST_F(Stage07Test, TheBeamChargesThenFiresBoundToTheGun) {
