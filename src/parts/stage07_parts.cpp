@@ -266,8 +266,11 @@ void PartT27S7(EnemyPart& part) {
   if (owner == nullptr) return;
   part.Facing = owner->Facing4;
   FollowOwnerMirrored(part);
-  const EnemyPart* fed = ListedPartB(*owner, part.OffsetAlong < 0 ? STAGE07_GUN : STAGE07_RACK);
+  const bool gunCell = part.OffsetAlong < 0;
+  const EnemyPart* fed = ListedPartB(*owner, gunCell ? STAGE07_GUN : STAGE07_RACK);
   const bool working = fed != nullptr && fed->Busy > 0;
+  // The raised plate hides the gun's cell: what the mech cannot see, it cannot hit.
+  part.HitRole = gunCell && CoreBare(*owner) ? PART_HIT_NONE : PART_HIT_TARGET;
   part.Frame = working && (part.FrameCounter / 3) % 2 == 0 ? 1 : 0;
 }
 
