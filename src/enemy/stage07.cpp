@@ -1,4 +1,4 @@
-// The machine that guards the bridge of stage 7: a walking fortress on two long legs. Its
+// The machine that guards the bridge of stage 7: a walking fortress on two crouching legs. Its
 // hull and legs are armour; the furnace core low on its front is the one place that hurts
 // it, and an armour plate hangs in front of it. Every few seconds the machine stops, braces
 // and swings the plate up to fire its beam gun: that is the moment to shoot the core. A

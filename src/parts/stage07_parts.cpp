@@ -50,6 +50,7 @@ constexpr int FOOT_FACING_LEFT = ANGLE_DOWN, FOOT_FACING_RIGHT = ANGLE_UP;
 
 struct LegPose {
   double hipX, hipY, kneeX, kneeY, ankleX, ankleY;
+  double lift;
   int thigh, shin;
 };
 
@@ -68,6 +69,7 @@ LegPose PoseOf(const Enemy& owner, double hipAlong, int phase) {
   }
   // A foot lifts only while the hull walks: standing, both feet are on the ground.
   const double lift = FOOT_LIFT * std::max(0.0, CosA(phase)) * std::min(1.0, std::fabs(owner.VelX));
+  p.lift = lift;
   p.hipX = owner.X + hipAlong;
   p.hipY = owner.Y + STAGE07_HIP_Y;
   p.kneeX = p.hipX + THIGH * CosA(p.thigh);
@@ -155,6 +157,9 @@ void PartT24S7(EnemyPart& part) {
       if (Settled(*owner)) part.Facing = owner->Facing4;
       part.Angle = FacesLeft(*owner) ? FOOT_FACING_LEFT : FOOT_FACING_RIGHT;
       part.Frame = 2;
+      // A heavy thud each time a lifted foot comes down.
+      if (part.WorkInt[0] != 0 && p.lift <= 0) StepFootfall(0);
+      part.WorkInt[0] = p.lift > 0 ? 1 : 0;
       break;
   }
 }
