@@ -22,6 +22,9 @@ void BulletT5(EnemyBullet& bullet);  // the straight bullet on its second pictur
 void BulletT4A0(EnemyBullet& bullet);  // the emplacement cannon's shell: straight, bursts on impact
 void BulletT6(EnemyBullet& bullet);    // the lobbed grenade: falls by the difficulty's gravity
 
+// The stages' own bullets.
+void BulletT16S7(EnemyBullet& bullet);  // the bridge machine's rocket: climbs, tips over, dives
+
 // The spider of stage 9.
 void BulletT16S9(EnemyBullet& bullet);  // a cluster shell: bursts into a ring of rounds near the mech
 void BulletT17S9(EnemyBullet& bullet);  // a puff of fire that swells and burns out

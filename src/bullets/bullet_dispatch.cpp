@@ -41,6 +41,7 @@ struct StageBullet {
 
 // The stage bullets built so far; a type and stage not listed has no behaviour.
 constexpr StageBullet BY_STAGE[] = {
+    {16, 7, BulletT16S7},  // the bridge machine's rocket
     {16, 9, BulletT16S9},  // the spider's cluster shell
     {17, 9, BulletT17S9},  // the spider's fire
     {19, 9, BulletT19S9},  // a round of the cluster

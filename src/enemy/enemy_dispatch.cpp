@@ -8,6 +8,7 @@
 #include "enemy/stage04.h"
 #include "enemy/stage05.h"
 #include "enemy/stage06.h"
+#include "enemy/stage07.h"
 #include "enemy/stage09.h"
 #include "enemy/stage10.h"
 #include "enemy/stage11.h"
@@ -76,6 +77,7 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {6, 29, Stage06Type29},
     {6, 30, Stage06Type29},
     {6, 31, Stage06Type29},
+    {7, 25, Stage07Type25},
     {8, 25, Stage08Type25},
     {9, 24, Stage09Type24},
     {9, 25, Stage09Type25},

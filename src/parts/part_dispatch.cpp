@@ -11,6 +11,7 @@
 #include "parts/stage04_parts.h"
 #include "parts/stage05_parts.h"
 #include "parts/stage06_parts.h"
+#include "parts/stage07_parts.h"
 #include "parts/stage09_parts.h"
 #include "parts/stage11_parts.h"
 #include "parts/stage12_parts.h"
@@ -64,6 +65,13 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 24, PartT24S5},
     {6, 24, PartT24S6},
     {6, 25, PartT25S6},
+    {7, 24, PartT24S7},
+    {7, 25, PartT25S7},
+    {7, 26, PartT26S7},
+    {7, 27, PartT27S7},
+    {7, 28, PartT28S7},
+    {7, 29, PartT29S7},
+    {7, 30, PartT30S7},
     // The gunship's twin over the basin of stage 8.
     {8, 24, PartT24S4},
     {8, 25, PartT25S4},

@@ -45,9 +45,9 @@ constexpr EnemyAsset STAGE05[] = {
 constexpr EnemyAsset STAGE06[] = {
     {"enemy/stage07/bridge.bmp", {1, 1, 1, 256, 64}, SPRITES_ENEMY, 24, 0},
     {"enemy/stage07/bridge2.bmp", {1, 1, 1, 256, 64}, SPRITES_ENEMY, 24, 1},
-    {"enemy/stage07/bridge_part0.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 24, 0},
-    {"enemy/stage07/bridge_part1.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 24, 1},
-    {"enemy/stage07/houkai.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 2},
+    {"enemy/stage07/bridge_part0.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 31, 0},
+    {"enemy/stage07/bridge_part1.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 31, 1},
+    {"enemy/stage07/houkai.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 31, 2},
     {"enemy/center.bmp", {1, 1, 1, 32, 32}, SPRITES_ENEMY, 25, 0},
     {"enemy/stage06/boss.bmp", {1, 1, 1, 256, 192}, SPRITES_ENEMY, 26, 0},
     {"enemy/stage06/mikata1.bmp", {4, 4, 1, 96, 64}, SPRITES_ENEMY, 27, 0},
@@ -67,28 +67,32 @@ constexpr EnemyAsset STAGE06[] = {
 constexpr EnemyAsset STAGE07[] = {
     {"enemy/stage07/bridge.bmp", {1, 1, 1, 256, 64}, SPRITES_ENEMY, 24, 0},
     {"enemy/stage07/bridge2.bmp", {1, 1, 1, 256, 64}, SPRITES_ENEMY, 24, 1},
-    {"enemy/stage07/bossparts_02.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 0},
-    {"enemy/stage07/bossparts_01.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 4},
     {"enemy/stage07/boss.bmp", {1, 1, 1, 256, 192}, SPRITES_ENEMY, 25, 0},
-    {"enemy/stage07/bossparts_03.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 8},
-    {"enemy/stage07/week.bmp", {2, 2, 1, 48, 48}, SPRITES_PART, 24, 12},
-    {"enemy/stage07/laser.bmp", {1, 1, 1, 64, 32}, SPRITES_PART, 24, 14},
-    {"enemy/stage07/kata.bmp", {1, 1, 1, 96, 64}, SPRITES_PART, 24, 15},
-    {"enemy/stage07/bridge_part0.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 25, 0},
-    {"enemy/stage07/bridge_part1.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 25, 1},
-    {"enemy/stage07/houkai.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 2},
+    // The bridge machine's parts, each on the row of its part type: legs, core, plate, the
+    // power cells (the core's picture again), the beam gun and its band, the rack's hatch.
+    {"enemy/stage07/bossparts_01.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 0},
+    {"enemy/stage07/week.bmp", {2, 2, 1, 48, 48}, SPRITES_PART, 25, 0},
+    {"enemy/stage07/kata.bmp", {1, 1, 1, 96, 64}, SPRITES_PART, 26, 0},
+    {"enemy/stage07/week.bmp", {2, 2, 1, 48, 48}, SPRITES_PART, 27, 0},
+    {"enemy/stage07/bossparts_03.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 29, 0},
+    {"enemy/stage07/laser.bmp", {1, 1, 1, 64, 32}, SPRITES_PART, 29, 4},
+    {"enemy/stage07/bossparts_02.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 30, 0},
+    // The bridge's own pieces on the bridge's part row, as on stages 6 and 8.
+    {"enemy/stage07/bridge_part0.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 31, 0},
+    {"enemy/stage07/bridge_part1.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 31, 1},
+    {"enemy/stage07/houkai.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 31, 2},
     {"bullet/stage07/b16.png", {12, 4, 3, 64, 64}, SPRITES_BULLET, 16, 0},
 };
 
 constexpr EnemyAsset STAGE08[] = {
     {"enemy/stage07/bridge.bmp", {1, 1, 1, 256, 64}, SPRITES_ENEMY, 24, 0},
     {"enemy/stage07/bridge2.bmp", {1, 1, 1, 256, 64}, SPRITES_ENEMY, 24, 1},
-    {"enemy/stage07/bridge_part0.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 24, 0},
-    {"enemy/stage07/bridge_part1.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 24, 1},
-    {"enemy/stage07/houkai.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 2},
+    {"enemy/stage07/bridge_part0.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 31, 0},
+    {"enemy/stage07/bridge_part1.bmp", {1, 1, 1, 64, 64}, SPRITES_PART, 31, 1},
+    {"enemy/stage07/houkai.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 31, 2},
     {"enemy/stage04/boss.bmp", {1, 1, 1, 256, 192}, SPRITES_ENEMY, 25, 0},
-    // The gunship's parts, each on the row of its part type; the engine pods share row 24
-    // with the bridge's parts and the hatches row 26 with the allies' jets.
+    // The gunship's parts, each on the row of its part type; the hatches share row 26 with
+    // the allies' jets. The bridge's pieces are on row 31.
     {"enemy/stage04/boss_parts0.png", {4, 4, 1, 64, 64}, SPRITES_PART, 24, 6},
     {"enemy/stage04/boss_parts1.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 0},
     {"enemy/stage04/boss_parts2.bmp", {4, 4, 1, 64, 64}, SPRITES_PART, 26, 4},

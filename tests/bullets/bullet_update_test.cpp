@@ -304,7 +304,8 @@ TEST_F(BulletFrameTest, TheAcceleratingBulletLagsTheStraightOneForAHundredFrames
   EXPECT_NEAR(straight->X - accelerating->X, gap, 1e-9) << "equal speeds from then on";
 }
 
-// The dispatch: the common bullets in every area, nothing yet for the others.
+// The dispatch: the common bullets in every area, a stage's own bullets on that stage only,
+// nothing for the others.
 TEST(BulletDispatch, CommonBulletsRunInEveryAreaAndUnknownTypesRunNothing) {
   for (int area = 0; area < 4; ++area) {
     EXPECT_EQ(BulletBehaviourFor(0, area, 1), &BulletT0);
@@ -314,7 +315,9 @@ TEST(BulletDispatch, CommonBulletsRunInEveryAreaAndUnknownTypesRunNothing) {
   EXPECT_EQ(BulletBehaviourFor(1, 4, 1), nullptr);
   EXPECT_EQ(BulletBehaviourFor(-1, 0, 1), nullptr);
   EXPECT_EQ(BulletBehaviourFor(23, 0, 42), nullptr);
-  EXPECT_EQ(BulletBehaviourFor(16, 0, 7), nullptr);
+  EXPECT_EQ(BulletBehaviourFor(16, 0, 7), &BulletT16S7);
+  EXPECT_EQ(BulletBehaviourFor(16, 0, 8), nullptr);
+  EXPECT_EQ(BulletBehaviourFor(17, 0, 7), nullptr);
 }
 
 }  // namespace

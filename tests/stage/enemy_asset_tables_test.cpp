@@ -134,6 +134,38 @@ TEST(EnemyAssetTables, EveryBulletTheAreaFiresHasItsPictures) {
   }
 }
 
+// The picture at a part row and frame of a stage's list, or "" when none is loaded there.
+std::string PartPicture(int stage, int row, int frame) {
+  const EnemyAssetList list = StageEnemyAssets(stage);
+  for (int i = 0; i < list.count; ++i) {
+    const EnemyAsset& a = list.entries[i];
+    if (a.table == SPRITES_PART && a.row == row && frame >= a.firstFrame && frame < a.firstFrame + a.cut.count) {
+      return a.path;
+    }
+  }
+  return "";
+}
+
+// The bridge machine of stage 7 draws each part from the row of its part type; the bridge's
+// pieces, one behaviour on stages 6, 7 and 8, sit on the same row on all three.
+TEST(EnemyAssetTables, TheBridgeMachineAndTheBridgeDrawFromTheirOwnRows) {
+  struct Drawn {
+    int row, frames;
+    const char* picture;
+  };
+  const Drawn drawn[] = {{24, 3, "enemy/stage07/bossparts_01.bmp"}, {25, 2, "enemy/stage07/week.bmp"},
+                         {26, 1, "enemy/stage07/kata.bmp"},         {27, 2, "enemy/stage07/week.bmp"},
+                         {29, 4, "enemy/stage07/bossparts_03.bmp"}, {30, 4, "enemy/stage07/bossparts_02.bmp"}};
+  for (const Drawn& d : drawn) {
+    for (int f = 0; f < d.frames; ++f) EXPECT_EQ(PartPicture(7, d.row, f), d.picture) << "row " << d.row << " frame " << f;
+  }
+  for (int stage : {6, 7, 8}) {
+    EXPECT_EQ(PartPicture(stage, 31, 0), "enemy/stage07/bridge_part0.bmp") << "stage " << stage;
+    EXPECT_EQ(PartPicture(stage, 31, 1), "enemy/stage07/bridge_part1.bmp") << "stage " << stage;
+    EXPECT_EQ(PartPicture(stage, 31, 2), "enemy/stage07/houkai.bmp") << "stage " << stage;
+  }
+}
+
 TEST(SpriteSlot, StaysInsideEachTable) {
   struct Case {
     SpriteTable table;
