@@ -40,9 +40,10 @@ bool StartBenchGame() {
 }
 
 bool StartBenchStage(int stage) {
-  static bool started = false, loaded = false;
-  if (started) return loaded;
-  started = true;
+  static int started = -1;
+  static bool loaded = false;
+  if (started == stage) return loaded;
+  started = stage;
   if (!StartBenchGame()) return false;
   game.Stage = int16_t(stage);
   NewGameReset();

@@ -6,6 +6,6 @@
 // False when the machine or the game directory cannot run the game.
 bool StartBenchGame();
 
-// The bench game with `stage` loaded and the mech at its start, once per run (the first
-// caller's stage); false when it cannot be loaded.
+// The bench game with `stage` loaded and the mech at its start (loaded again only when another
+// stage is asked for); false when it cannot be loaded.
 bool StartBenchStage(int stage);
