@@ -10,6 +10,10 @@ constexpr double WALKER_GUN_PULL = 2;
 // A gun points left while its owner faces left (or turns from the left).
 inline bool FacesLeft(const EnemyPart& part) { return part.Facing < 2; }
 
+// One round of a bullet type from (x, y) along angle, its speed scaled for the difficulty,
+// fired only while the muzzle is within margin of the view (by the part's owner).
+void FireRound(const EnemyPart& part, int type, double x, double y, double angle, double speed, double margin);
+
 // A glint at the muzzle the moment a gun decides to fire: the round follows some frames
 // later, so a watchful player can step out of its line.
 void Glint(double muzzleX, double muzzleY);

@@ -77,16 +77,7 @@ constexpr int FLASH_FRAMES = 3;  // the rifle picture flashes for this many fram
 // One straight round along the gun's aim (its speed scaled for the difficulty, only while the
 // muzzle is near the view) and its spent casing.
 void FireStraightRound(EnemyPart& part, double muzzleX, double muzzleY, double speed) {
-  BulletSpawn shot;
-  shot.x = muzzleX;
-  shot.y = muzzleY;
-  shot.speed = speed;
-  shot.angle = part.TargetAngle;
-  shot.type = STRAIGHT_BULLET;
-  shot.shooterSlot = part.OwnerSlot;
-  shot.margin = BULLET_MARGIN;
-  shot.onScreenOnly = true;
-  SpawnBullet(shot);
+  FireRound(part, STRAIGHT_BULLET, muzzleX, muzzleY, part.TargetAngle, speed, BULLET_MARGIN);
   EjectCasing(part, 8, -8, 0, EFFECT_CARTRIDGE, 0);
 }
 

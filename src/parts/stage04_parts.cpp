@@ -12,6 +12,7 @@
 #include "core/effects.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_actions.h"
+#include "parts/gun_mounts.h"
 #include "parts/mounts.h"
 #include "parts/part_pool.h"
 #include "player/player.h"
@@ -139,21 +140,12 @@ void PartT27S4(EnemyPart& part) {
   if (awake && part.Busy == 0 && part.FireTimer > 0 && beat % interval == 0 &&
       std::abs(AngleDeltaInt(aim, barrel)) < CANNON_AIM_TOLERANCE && PartFireReady(part, CANNON_READY, 0)) {
     part.Busy = 1;
-    SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, 1.0);
+    Glint(muzzleX, muzzleY);
   }
   if (part.Busy > 0 && !game.stageCleared) {
     for (int at : CANNON_SHOTS) {
       if (part.Busy != at) continue;
-      BulletSpawn shot;
-      shot.x = muzzleX;
-      shot.y = muzzleY;
-      shot.speed = CANNON_BULLET_SPEED;
-      shot.angle = part.TargetAngle;
-      shot.type = HEAVY_BULLET;
-      shot.shooterSlot = part.OwnerSlot;
-      shot.margin = 16;
-      shot.onScreenOnly = true;
-      SpawnBullet(shot);
+      FireRound(part, HEAVY_BULLET, muzzleX, muzzleY, part.TargetAngle, CANNON_BULLET_SPEED, 16);
       part.Recoil = CANNON_RECOIL;
     }
     part.Frame = int16_t(CannonFlash(part.Busy));

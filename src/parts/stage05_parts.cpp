@@ -11,6 +11,7 @@
 #include "core/effects.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_actions.h"
+#include "parts/gun_mounts.h"
 #include "parts/mounts.h"
 #include "parts/part_pool.h"
 #include "player/player.h"
@@ -47,16 +48,7 @@ int FlashFrame(int busy) {
 }
 
 void Fire(EnemyPart& part, double muzzleX, double muzzleY) {
-  BulletSpawn shot;
-  shot.x = muzzleX;
-  shot.y = muzzleY;
-  shot.speed = BULLET_SPEED;
-  shot.angle = part.TargetAngle;
-  shot.type = STRAIGHT_BULLET;
-  shot.shooterSlot = part.OwnerSlot;
-  shot.margin = BULLET_MARGIN;
-  shot.onScreenOnly = true;
-  SpawnBullet(shot);
+  FireRound(part, STRAIGHT_BULLET, muzzleX, muzzleY, part.TargetAngle, BULLET_SPEED, BULLET_MARGIN);
   part.Recoil = RECOIL;
 }
 
@@ -94,8 +86,7 @@ void PartT24S5(EnemyPart& part) {
   if (alert && part.Busy == 0 && part.FireTimer % ScaleInterval(INTERVAL, 0, IsOddOneOut(*owner)) == 0 &&
       std::abs(AngleDeltaInt(aim, barrel)) < AIM_TOLERANCE && PartFireReady(part, READY, 0)) {
     part.Busy = 1;
-    // A glint at the muzzle: the burst follows a quarter of a second later.
-    SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, 1.0);
+    Glint(muzzleX, muzzleY);  // the burst follows a quarter of a second later
   }
   if (part.Busy > 0 && !game.stageCleared) {
     if (IsShot(part.Busy)) Fire(part, muzzleX, muzzleY);

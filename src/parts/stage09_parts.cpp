@@ -14,6 +14,7 @@
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_sounds.h"
 #include "media/sound.h"
+#include "parts/gun_mounts.h"
 #include "parts/part_pool.h"
 #include "player/player.h"
 
@@ -186,20 +187,11 @@ void PartT26S9(EnemyPart& part) {
   if (part.Busy == 0 && owner->State == ENEMY_ACTIVE && game.DeathCounter == 0 && part.FireTimer > 0 &&
       beat % interval == 0 && PartFireReady(part, CANNON_READY, 0)) {
     part.Busy = 1;
-    SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, 1.0);
+    Glint(muzzleX, muzzleY);
   }
   if (part.Busy > 0) {
     if (part.Busy == CANNON_FIRE_AT && !game.stageCleared) {
-      BulletSpawn shell;
-      shell.x = muzzleX;
-      shell.y = muzzleY;
-      shell.speed = CLUSTER_SPEED;
-      shell.angle = part.TargetAngle;
-      shell.type = CLUSTER;
-      shell.shooterSlot = part.OwnerSlot;
-      shell.margin = 48;
-      shell.onScreenOnly = true;
-      SpawnBullet(shell);
+      FireRound(part, CLUSTER, muzzleX, muzzleY, part.TargetAngle, CLUSTER_SPEED, 48);
     }
     const int since = part.Busy - CANNON_FIRE_AT;
     part.Frame = int16_t(since >= 0 && since < 6 ? 1 + since / 2 : 0);

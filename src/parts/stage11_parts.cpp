@@ -12,6 +12,7 @@
 #include "core/effects.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_actions.h"
+#include "parts/gun_mounts.h"
 #include "parts/limb_rigs.h"
 #include "parts/mounts.h"
 #include "parts/part_pool.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int HEAVY_BULLET = 3;
-
-bool FacesLeft(const EnemyPart& part) { return part.Facing < 2; }
 
 // Gone at once when destroyed: the machine's explosion covers it. The owner, or null when
 // the part has nothing more to do this frame.
@@ -41,17 +40,8 @@ void HitsTheHull(EnemyPart& part, int radius, int x, int y) {
   part.HitClass = 0;
 }
 
-void FireHeavyRound(EnemyPart& part, double x, double y, double angle, double speed) {
-  BulletSpawn shot;
-  shot.x = x;
-  shot.y = y;
-  shot.speed = speed;
-  shot.angle = angle;
-  shot.type = HEAVY_BULLET;
-  shot.shooterSlot = part.OwnerSlot;
-  shot.margin = 32;
-  shot.onScreenOnly = true;
-  SpawnBullet(shot);
+void FireHeavyRound(const EnemyPart& part, double x, double y, double angle, double speed) {
+  FireRound(part, HEAVY_BULLET, x, y, angle, speed, 32);
 }
 
 // ---- Legs ----
@@ -218,7 +208,7 @@ void PartT25S11(EnemyPart& part) {
   if (alert && part.Busy == 0 && part.FireTimer % ScaleInterval(CANNON_INTERVAL, 0, false) == 0 &&
       std::abs(AngleDeltaInt(aim, barrel)) < CANNON_AIM_TOLERANCE && PartFireReady(part, CANNON_READY, 0)) {
     part.Busy = 1;
-    SpawnEffect(EFFECT_SPARK, muzzleX, muzzleY, 0, 0, 0, EFFECT_BAND_FRONT, 1.0);
+    Glint(muzzleX, muzzleY);
   }
   int flash = 0;
   if (part.Busy > 0 && !game.stageCleared) {

@@ -1,38 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "bullets/missile_pool.h"
-#include "bullets/shell_field.h"
 #include "core/world_state.h"
-#include "enemy/enemy_pool.h"
-#include "enemy/enemy_update.h"
+#include "enemy/stage_field.h"
 #include "media/hud_state.h"
-#include "parts/part_pool.h"
 
 namespace {
 
 constexpr int CLASS1 = 64, CLASS2 = 128;
 
 // Stage 4 on the open test field (60 x 20 cells, a floor at row 15).
-class Stage04Test : public test::ShellField {
+class Stage04Test : public test::StageField {
  protected:
-  void SetUp() override {
-    ShellField::SetUp();
-    game.Stage = 4;
-    ResetEnemyPool();
-    ResetPartPool();
-  }
-  static Enemy& Spawn(int type, double x, double y) {
-    EnemySpawn spawn;
-    spawn.type = type;
-    spawn.x = x;
-    spawn.y = y;
-    Enemy* e = SpawnEnemy(spawn);
-    EXPECT_NE(e, nullptr);
-    return *e;
-  }
-  static void Run(Enemy& e, int frames = 1) {
-    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
-  }
+  Stage04Test() : StageField(4) {}
   static int MissilesOut() {
     int n = 0;
     for (const Missile& m : MissilePool) n += m.State != MISSILE_FREE;

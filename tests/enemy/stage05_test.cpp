@@ -2,12 +2,9 @@
 
 #include <vector>
 
-#include "bullets/shell_field.h"
 #include "core/warning_markers.h"
 #include "core/world_state.h"
-#include "enemy/enemy_pool.h"
-#include "enemy/enemy_update.h"
-#include "parts/part_pool.h"
+#include "enemy/stage_field.h"
 
 namespace {
 
@@ -15,27 +12,12 @@ constexpr int CLASS1 = 64;
 
 // Stage 5 on the open test field: floor at row 15 (its top at y = 480), the view on the
 // map's top-left corner.
-class Stage05Test : public test::ShellField {
+class Stage05Test : public test::StageField {
  protected:
+  Stage05Test() : StageField(5) {}
   void SetUp() override {
-    ShellField::SetUp();
-    game.Stage = 5;
-    ResetEnemyPool();
-    ResetPartPool();
+    StageField::SetUp();
     ResetWarningMarkers();
-  }
-  static Enemy& Spawn(int type, double x, double y, int param = 0) {
-    EnemySpawn spawn;
-    spawn.type = type;
-    spawn.x = x;
-    spawn.y = y;
-    spawn.param = int16_t(param);
-    Enemy* e = SpawnEnemy(spawn);
-    EXPECT_NE(e, nullptr);
-    return *e;
-  }
-  static void Run(Enemy& e, int frames = 1) {
-    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
   }
   static int Signs() {
     int n = 0;

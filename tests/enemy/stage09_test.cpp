@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "bullets/shell_field.h"
 #include "core/world_state.h"
-#include "enemy/enemy_pool.h"
-#include "enemy/enemy_update.h"
+#include "enemy/stage_field.h"
 #include "media/hud_state.h"
-#include "parts/part_pool.h"
 
 namespace {
 
@@ -22,26 +19,12 @@ std::vector<std::string> Shaft() {
   return rows;
 }
 
-class Stage09Test : public test::ShellField {
+class Stage09Test : public test::StageField {
  protected:
+  Stage09Test() : StageField(9) {}
   void SetUp() override {
-    ShellField::SetUp();
+    StageField::SetUp();
     UseMap(Shaft());
-    game.Stage = 9;
-    ResetEnemyPool();
-    ResetPartPool();
-  }
-  static Enemy& Spawn(int type, double x, double y) {
-    EnemySpawn spawn;
-    spawn.type = type;
-    spawn.x = x;
-    spawn.y = y;
-    Enemy* e = SpawnEnemy(spawn);
-    EXPECT_NE(e, nullptr);
-    return *e;
-  }
-  static void Run(Enemy& e, int frames = 1) {
-    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
   }
 };
 

@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "bullets/shell_field.h"
+#include <vector>
+
 #include "core/world_state.h"
-#include "enemy/enemy_pool.h"
-#include "enemy/enemy_update.h"
+#include "enemy/stage_field.h"
 
 namespace {
 
 constexpr int LIFT = 3 * 64 + 24;
 
-class Stage10Test : public test::ShellField {
+class Stage10Test : public test::StageField {
  protected:
-  void SetUp() override {
-    ShellField::SetUp();
-    game.Stage = 10;
-    ResetEnemyPool();
-  }
-  static Enemy& Spawn(int type, double x, double y) {
-    EnemySpawn spawn;
-    spawn.type = type;
-    spawn.x = x;
-    spawn.y = y;
-    Enemy* e = SpawnEnemy(spawn);
-    EXPECT_NE(e, nullptr);
-    return *e;
-  }
+  Stage10Test() : StageField(10) {}
   static std::vector<Enemy*> Lifts() {
     std::vector<Enemy*> lifts;
     for (Enemy& e : EnemyPool) {

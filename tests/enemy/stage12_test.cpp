@@ -1,32 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "bullets/shell_field.h"
-#include "enemy/enemy_pool.h"
-#include "enemy/enemy_update.h"
-#include "parts/part_pool.h"
+#include "enemy/stage_field.h"
 
 namespace {
 
-class Stage12Test : public test::ShellField {
+class Stage12Test : public test::StageField {
  protected:
-  void SetUp() override {
-    ShellField::SetUp();
-    game.Stage = 12;
-    ResetEnemyPool();
-    ResetPartPool();
-  }
-  static Enemy& Spawn(int type, double x, double y) {
-    EnemySpawn spawn;
-    spawn.type = type;
-    spawn.x = x;
-    spawn.y = y;
-    Enemy* e = SpawnEnemy(spawn);
-    EXPECT_NE(e, nullptr);
-    return *e;
-  }
-  static void Run(Enemy& e, int frames = 1) {
-    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
-  }
+  Stage12Test() : StageField(12) {}
 };
 
 TEST_F(Stage12Test, TheCarrierComesInAndLowersALiftOntoTheFloorBelow) {
