@@ -4,6 +4,18 @@
 #include <filesystem>
 
 #include "base/game_state.h"
+#include "base/input.h"
+#include "bullets/bullet_pool.h"
+#include "bullets/missile_pool.h"
+#include "core/camera.h"
+#include "core/effects.h"
+#include "core/world_update.h"
+#include "enemy/enemy_pool.h"
+#include "media/frame.h"
+#include "parts/part_pool.h"
+#include "player/player.h"
+#include "player/player_shot.h"
+#include "presentation/hud.h"
 #include "base/settings.h"
 #include "core/stage_load.h"
 #include "core/stage_start.h"
@@ -53,4 +65,27 @@ bool StartBenchStage(int stage) {
   PlaceStageStart();
   game.stageFrames = 100;
   return loaded;
+}
+
+void QuietTheField() {
+  ResetEnemyPool();
+  ResetPartPool();
+  ResetBulletPool();
+  ResetMissilePool();
+  ResetPlayerShots();
+  ResetEffects();
+}
+
+// Without drawing the frame is the world's logic alone: the HUD and the present are drawing.
+void PlayBenchFrame(bool drawing) {
+  UpdateInput(true);
+  game.stageFrames = (game.stageFrames + 1) % STAGE_FRAMES_WRAP;
+  platform::SetDrawArea(0, 0, PLAY_WIDTH, PLAY_HEIGHT);
+  WorldUpdate();
+  if (drawing) {
+    DrawHud();
+    EndFrame(false);
+  }
+  game.hp = 200;
+  player.Invulnerable = 2;
 }

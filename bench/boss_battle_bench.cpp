@@ -7,20 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include "base/game_state.h"
-#include "base/input.h"
 #include "bench_game.h"
 #include "bullets/bullet_pool.h"
 #include "bullets/missile_pool.h"
 #include "core/camera.h"
 #include "core/effects.h"
-#include "core/world_update.h"
 #include "enemy/enemy_pool.h"
-#include "media/frame.h"
 #include "parts/part_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/player_shot.h"
-#include "presentation/hud.h"
 
 namespace {
 
@@ -67,18 +63,9 @@ void FireAtTheFight(int frame) {
 }
 
 void PlayFrame(bool drawing, int frame) {
-  UpdateInput(true);
-  game.stageFrames = (game.stageFrames + 1) % STAGE_FRAMES_WRAP;
-  platform::SetDrawArea(0, 0, PLAY_WIDTH, PLAY_HEIGHT);
   FireAtTheFight(frame);
-  WorldUpdate();
-  if (drawing) {
-    DrawHud();
-    EndFrame(false);
-  }
-  // The mech stays in the fight, and so does the boss.
-  game.hp = 200;
-  player.Invulnerable = 2;
+  PlayBenchFrame(drawing);
+  // The boss stays in the fight too.
   for (Enemy& e : EnemyPool) {
     if (e.State == ENEMY_ACTIVE && e.Required && e.Hp > 0) e.Hp = e.MaxHp;
   }
@@ -91,12 +78,7 @@ void BM_BossBattle(benchmark::State& state) {
     return;
   }
   state.SetLabel(battle.name);
-  ResetEnemyPool();
-  ResetPartPool();
-  ResetBulletPool();
-  ResetMissilePool();
-  ResetPlayerShots();
-  ResetEffects();
+  QuietTheField();
   const bool drawing = state.range(1) != 0;
   platform::SetDrawingEnabled(drawing);
   SetUpBattle(battle.stage);
@@ -113,12 +95,7 @@ void BM_BossBattle(benchmark::State& state) {
   state.counters["parts"] = parts;
   state.counters["bullets"] = shells;
   state.counters["effects"] = effects;
-  ResetEnemyPool();
-  ResetPartPool();
-  ResetBulletPool();
-  ResetMissilePool();
-  ResetPlayerShots();
-  ResetEffects();
+  QuietTheField();
 }
 BENCHMARK(BM_BossBattle)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(600);
 

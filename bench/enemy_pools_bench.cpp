@@ -8,7 +8,6 @@
 
 #include "base/angles.h"
 #include "base/game_state.h"
-#include "base/input.h"
 #include "bench_game.h"
 #include "bullets/bullet_pool.h"
 #include "bullets/missile_pool.h"
@@ -16,14 +15,11 @@
 #include "core/effects.h"
 #include "core/stage_load.h"
 #include "core/stage_start.h"
-#include "core/world_update.h"
 #include "enemy/enemy_pool.h"
-#include "media/frame.h"
 #include "parts/part_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/player_shot.h"
-#include "presentation/hud.h"
 #include "shell/session.h"
 #include "shell/stage_flow.h"
 
@@ -93,30 +89,12 @@ void FillShells(int frame) {
   }
 }
 
-// Without drawing the frame is the world's logic alone: the HUD and the present are drawing.
-void PlayFrame(bool drawing) {
-  UpdateInput(true);
-  game.stageFrames = (game.stageFrames + 1) % STAGE_FRAMES_WRAP;
-  platform::SetDrawArea(0, 0, PLAY_WIDTH, PLAY_HEIGHT);
-  WorldUpdate();
-  if (drawing) {
-    DrawHud();
-    EndFrame(false);
-  }
-  // The mech stays in the fight: every shell and soldier is aimed at it.
-  game.hp = 200;
-  player.Invulnerable = 2;
-}
-
 void BM_FullEnemyPools(benchmark::State& state) {
   if (!StartBenchStage(BENCH_STAGE)) {
     state.SkipWithError("stage 1 could not be loaded (run the maps and content targets first)");
     return;
   }
-  ResetEnemyPool();
-  ResetPartPool();
-  ResetBulletPool();
-  ResetMissilePool();
+  QuietTheField();
   const bool drawing = state.range(0) != 0;
   const bool deaths = state.range(1) != 0;
   platform::SetDrawingEnabled(drawing);
@@ -128,7 +106,8 @@ void BM_FullEnemyPools(benchmark::State& state) {
     FillShells(frame);
     if (!deaths) Harden();
     state.ResumeTiming();
-    PlayFrame(drawing);
+    // The mech stays in the fight: every shell and soldier is aimed at it.
+    PlayBenchFrame(drawing);
     ++frame;
   }
   platform::SetDrawingEnabled(true);
@@ -142,12 +121,7 @@ void BM_FullEnemyPools(benchmark::State& state) {
   state.counters["bullets"] = shells;
   state.counters["missiles"] = missiles;
   // The benchmarks share one loaded stage: leave it as quiet as it was found.
-  ResetEnemyPool();
-  ResetPartPool();
-  ResetBulletPool();
-  ResetMissilePool();
-  ResetPlayerShots();
-  ResetEffects();
+  QuietTheField();
 }
 BENCHMARK(BM_FullEnemyPools)
     ->ArgNames({"drawing", "deaths"})

@@ -42,6 +42,8 @@ int CollisionCodeAt(int column, int row);
 // The cell of a point, truncating toward zero (so -31..-1 still fall into column or row 0);
 // 0 when that cell lies outside the map.
 int CodeAtPoint(double x, double y, int* column, int* row);
+// True when the point lies in a solid cell (outside the map reads as empty).
+bool SolidAtPoint(double x, double y);
 bool CellInsideMap(int column, int row);
 int MapWidthPixels();
 int MapHeightPixels();

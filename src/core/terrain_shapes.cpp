@@ -123,6 +123,11 @@ int CodeAtPoint(double x, double y, int* column, int* row) {
   return stageMap.CollisionCodes[*row][*column];
 }
 
+bool SolidAtPoint(double x, double y) {
+  int column, row;
+  return StripMark(CodeAtPoint(x, y, &column, &row)) == 1;
+}
+
 int MapWidthPixels() { return TILE_SIZE * stageMap.Width; }
 int MapHeightPixels() { return TILE_SIZE * stageMap.Height; }
 

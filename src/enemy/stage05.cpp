@@ -35,11 +35,6 @@ void HoldClockWhileTrapped(Enemy& e) {
   if (hud.trappedReveal >= TRAPPED_START) e.Age--;
 }
 
-bool SolidAt(double x, double y) {
-  int column, row;
-  return StripMark(CodeAtPoint(x, y, &column, &row)) == 1;
-}
-
 // ---- The ceiling press ------------------------------------------------------------------
 
 // It waits in its recess, stamps down to the corridor floor when the mech comes near, rests
@@ -80,7 +75,7 @@ void EnterPhase(Enemy& e, PressPhase phase) {
 double FindFloor(const Enemy& e) {
   const double bottom = e.Y + PRESS_HALF_HEIGHT;
   for (double probe = bottom + 1; probe < bottom + MAX_DROP; probe += 4) {
-    if (SolidAt(e.X - PRESS_HALF_WIDTH / 2, probe) || SolidAt(e.X + PRESS_HALF_WIDTH / 2, probe)) {
+    if (SolidAtPoint(e.X - PRESS_HALF_WIDTH / 2, probe) || SolidAtPoint(e.X + PRESS_HALF_WIDTH / 2, probe)) {
       return std::floor(probe / CELL) * CELL - PRESS_HALF_HEIGHT;
     }
   }
@@ -226,7 +221,7 @@ void RunChunk(Enemy& e) {
   e.X += e.VelX;
   e.Y += e.VelY;
   e.Angle = int16_t((e.Angle + e.Work[0]) & 1023);
-  if (SolidAt(e.X, e.Y + 8) && e.VelY > 0) {
+  if (SolidAtPoint(e.X, e.Y + 8) && e.VelY > 0) {
     e.VelY *= -0.35;  // a dull bounce, then it settles
     e.VelX *= 0.6;
     e.Y -= 2;

@@ -71,7 +71,9 @@ constexpr int SHIP_RETURNS_AFTER = 600;
 
 int ShipsInTheSky() {
   int n = 0;
-  for (const Enemy& e : EnemyPool) n += e.State != ENEMY_FREE && e.Type == BATTLESHIP && &e - EnemyPool < CLASS1_FIRST_SLOT;
+  for (int slot = 0; slot < CLASS1_FIRST_SLOT; ++slot) {
+    n += EnemyPool[slot].State != ENEMY_FREE && EnemyPool[slot].Type == BATTLESHIP;
+  }
   return n;
 }
 

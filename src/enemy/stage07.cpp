@@ -145,7 +145,6 @@ void StartDying(Enemy& e) {
 
 void RunDying(Enemy& e) {
   HoldStageClear();
-  ++e.Work[1];
   if (e.Age % DEATH_BLAST_EVERY == 0) {
     const double x = e.X + int(Random15() % 181) - 90, y = e.Y + int(Random15() % 141) - 90;
     SpawnEffect(EFFECT_MEDIUM_EXPLOSION, x, y, Random15() & 1023, 0, 0, EFFECT_BAND_MIDDLE, 1.0);

@@ -40,11 +40,6 @@ constexpr int HOLD_FRAMES = 240;
 constexpr int CELL = 32;
 constexpr double MAX_DEPTH = 4000;
 
-bool SolidAtPoint(double x, double y) {
-  int column, row;
-  return StripMark(CodeAtPoint(x, y, &column, &row)) == 1;
-}
-
 // WorkReal[0]: where this stretch began; WorkReal[1]: its centre's height at the foot.
 double FootY(const Enemy& e) {
   for (double y = e.Y + HALF_HEIGHT; y < e.Y + MAX_DEPTH; y += CELL / 2) {

@@ -24,11 +24,6 @@ constexpr int LEG = 24;      // the landing legs, on the carrier and the dropshi
 constexpr int LEG_FRAMES = 4;
 constexpr int CELL = 32;
 
-bool SolidAt(double x, double y) {
-  int column, row;
-  return StripMark(CodeAtPoint(x, y, &column, &row)) == 1;
-}
-
 // Work[3] of a craft: how far its landing legs are out, 0..3; its legs show it.
 void ExtendLegs(Enemy& e, bool out) {
   if (e.Age % 6 == 0) e.Work[3] = std::clamp(e.Work[3] + (out ? 1 : -1), 0, LEG_FRAMES - 1);
@@ -100,7 +95,7 @@ void RunLift(Enemy& e) {
     // It comes down until its feet stand on whatever is below it.
     double bottom = e.Y + LIFT_HALF_HEIGHT;
     const double limit = bottom + MAX_DROP;
-    while (bottom < limit && !SolidAt(e.X, bottom)) bottom += 1;
+    while (bottom < limit && !SolidAtPoint(e.X, bottom)) bottom += 1;
     e.WorkReal[0] = bottom - LIFT_HALF_HEIGHT;
     return;
   }

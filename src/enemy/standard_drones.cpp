@@ -80,11 +80,6 @@ constexpr int BOMBER_RIGHT_FRAMES = 4;  // frames 4..7 face right
 // Work slots of the bomber.
 constexpr int OVERHEAD_FRAMES = 0, DROPPED = 1;
 
-bool Solid(double x, double y) {
-  int column, row;
-  return StripMark(CodeAtPoint(x, y, &column, &row)) == 1;
-}
-
 double BodyY(const Enemy& e) { return e.Y + e.BodyOffsetY; }
 
 // Set-up shared by the fliers: airborne from the start, buried in the wall on the far side
@@ -172,7 +167,7 @@ void FlyDrone(Enemy& e) {
     double gx, gy;
     DroneGoal(e, &gx, &gy);
     e.AngleReal = NormalizeAngleReal(TurnToward(AngleTo(e.X, e.Y, gx, gy), e.AngleReal, DRONE_TURN));
-    if (Solid(e.X, e.Y + GROUND_CLEARANCE)) e.AngleReal = NormalizeAngleReal(TurnToward(ANGLE_UP, e.AngleReal, PULL_UP_TURN));
+    if (SolidAtPoint(e.X, e.Y + GROUND_CLEARANCE)) e.AngleReal = NormalizeAngleReal(TurnToward(ANGLE_UP, e.AngleReal, PULL_UP_TURN));
     if (e.Age % CRUISE_REPICK == 0) e.WorkReal[CRUISE] = (CRUISE_BASE + Random15() % CRUISE_SPREAD) / 10.0;
     const double settle = std::max(SETTLE_MIN_SPEED, Distance(e.X, e.Y, gx, gy) / SETTLE_DISTANCE_PER_SPEED);
     e.GroundFactor = ApproachValue(e.GroundFactor, CRUISE_EASE, std::min(e.WorkReal[CRUISE], settle));
@@ -210,7 +205,7 @@ void FlyBomb(Enemy& e) {
   e.GroundFactor = BOMB_SPEED;
   Fly(e);
   e.Angle = NormalizeAngle(int(e.AngleReal) - PICTURE_FACES);
-  if (Solid(e.X, e.Y)) e.State = ENEMY_DESTROYED;  // it blows up on the wall it rams
+  if (SolidAtPoint(e.X, e.Y)) e.State = ENEMY_DESTROYED;  // it blows up on the wall it rams
 }
 
 // ---- The bomber ----

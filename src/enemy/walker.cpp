@@ -296,10 +296,7 @@ bool InHazard(const Enemy& enemy, bool landed, double groundY) {
 
 int EmergeFromWall(Enemy& enemy, double speed, bool gravityAllowed) {
   if (enemy.Dormant || enemy.WallEmerge == 0) return 0;
-  auto solid = [](double x, double y) {
-    int column, row;
-    return StripMark(CodeAtPoint(x, y, &column, &row)) == 1 ? 1 : 0;
-  };
+  auto solid = [](double x, double y) { return SolidAtPoint(x, y) ? 1 : 0; };
   const int side = enemy.WallEmerge > 0 ? 1 : -1;
   const int inside = enemy.EmergeVertical
                          ? solid(enemy.X, enemy.Y - enemy.TerrainUp) + solid(enemy.X, enemy.Y + enemy.TerrainDown)

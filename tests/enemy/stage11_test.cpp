@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "bullets/shell_field.h"
 #include "core/camera.h"
 #include "core/world_state.h"
-#include "enemy/enemy_pool.h"
-#include "enemy/enemy_update.h"
+#include "enemy/stage_field.h"
 #include "media/hud_state.h"
 #include "media/sound.h"
-#include "parts/part_pool.h"
 
 namespace {
 
@@ -17,28 +14,15 @@ constexpr int CLASS2 = 128;
 constexpr double CELL_Y = 464;  // the cell on the floor of the test field (its bottom at 480)
 
 // The walking machine on the open test field, the mech on the same floor.
-class Stage11Test : public test::ShellField {
+class Stage11Test : public test::StageField {
  protected:
+  Stage11Test() : StageField(11) {}
   void SetUp() override {
-    ShellField::SetUp();
-    game.Stage = 11;
-    ResetEnemyPool();
-    ResetPartPool();
+    StageField::SetUp();
     player.Y = 448;
     camera.ScrollY = -100;  // the view on the floor
   }
-  static Enemy& Boss(double x) {
-    EnemySpawn spawn;
-    spawn.type = CLASS2 + 24;
-    spawn.x = x;
-    spawn.y = CELL_Y;
-    Enemy* e = SpawnEnemy(spawn);
-    EXPECT_NE(e, nullptr);
-    return *e;
-  }
-  static void Run(Enemy& e, int frames = 1) {
-    for (int i = 0; i < frames && e.State != ENEMY_FREE; ++i) UpdateEnemy(e, e.Slot);
-  }
+  static Enemy& Boss(double x) { return Spawn(CLASS2 + 24, x, CELL_Y); }
 };
 
 TEST_F(Stage11Test, ItStandsOnItsCellWithItsEightPartsAndCallsItsOwnMusic) {
