@@ -13,6 +13,7 @@ namespace {
 constexpr int SOLID_BLOCK = 1;
 // The feet may sink this far below a floor while the mech settles on it.
 constexpr int SETTLE_SLACK = 4;
+constexpr int ROUTE_STEPS[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
 
 bool Solid(int column, int row) {
   const int code = CollisionCodeAt(column, row);
@@ -54,44 +55,48 @@ bool CellInZone(const RouteCell& cell, const MapRect& zone, int bottomExtent) {
   return InsideZone(zone, CellX(cell), CellY(cell, bottomExtent));
 }
 
+void RouteDistances(const MapRect& zone, int bottomExtent, std::vector<int>* distance, const RouteCell* stopAt) {
+  const int width = stageMap.Width, height = stageMap.Height;
+  distance->assign(size_t(width) * height, -1);
+  std::deque<RouteCell> queue;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const RouteCell cell{column, row};
+      if (BodyFits(column, row) && CellInZone(cell, zone, bottomExtent)) {
+        (*distance)[size_t(row) * width + column] = 0;
+        queue.push_back(cell);
+      }
+    }
+  }
+  while (!queue.empty()) {
+    const RouteCell cell = queue.front();
+    queue.pop_front();
+    const int d = (*distance)[size_t(cell.row) * width + cell.column];
+    if (stopAt != nullptr && cell.column == stopAt->column && cell.row == stopAt->row) break;
+    for (const auto& step : ROUTE_STEPS) {
+      const RouteCell n{cell.column + step[0], cell.row + step[1]};
+      if (!BodyFits(n.column, n.row) || (*distance)[size_t(n.row) * width + n.column] >= 0) continue;
+      (*distance)[size_t(n.row) * width + n.column] = d + 1;
+      queue.push_back(n);
+    }
+  }
+}
+
 bool NextRouteCell(const RouteCell& from, const MapRect& zone, int bottomExtent, RouteCell* next) {
   if (!BodyFits(from.column, from.row)) return false;
   if (CellInZone(from, zone, bottomExtent)) {
     *next = from;
     return true;
   }
-  const int width = stageMap.Width, height = stageMap.Height;
   // Searched from the goal outward, so the step to take is the one that brings `from`
   // closer to it.
   static std::vector<int> distance;
-  distance.assign(size_t(width) * height, -1);
-  std::deque<RouteCell> queue;
-  for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      const RouteCell cell{column, row};
-      if (BodyFits(column, row) && CellInZone(cell, zone, bottomExtent)) {
-        distance[size_t(row) * width + column] = 0;
-        queue.push_back(cell);
-      }
-    }
-  }
-  constexpr int STEPS[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
-  while (!queue.empty()) {
-    const RouteCell cell = queue.front();
-    queue.pop_front();
-    const int d = distance[size_t(cell.row) * width + cell.column];
-    if (cell.column == from.column && cell.row == from.row) break;
-    for (const auto& step : STEPS) {
-      const RouteCell n{cell.column + step[0], cell.row + step[1]};
-      if (!BodyFits(n.column, n.row) || distance[size_t(n.row) * width + n.column] >= 0) continue;
-      distance[size_t(n.row) * width + n.column] = d + 1;
-      queue.push_back(n);
-    }
-  }
+  RouteDistances(zone, bottomExtent, &distance, &from);
+  const int width = stageMap.Width;
   const int here = distance[size_t(from.row) * width + from.column];
   if (here < 0) return false;
   // Across first, then up or down: the mech keeps walking along a floor where it can.
-  for (const auto& step : STEPS) {
+  for (const auto& step : ROUTE_STEPS) {
     const RouteCell n{from.column + step[0], from.row + step[1]};
     if (BodyFits(n.column, n.row) && distance[size_t(n.row) * width + n.column] == here - 1) {
       *next = n;

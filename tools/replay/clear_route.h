@@ -3,6 +3,8 @@
 // the cell the mech stands in to any cell of a goal zone.
 #pragma once
 
+#include <vector>
+
 #include "stage/stage_map.h"
 
 namespace replay {
@@ -26,6 +28,12 @@ RouteCell CellOfMech(double x, double y, int bottomExtent);
 
 // Whether a mech placed in the cell stands in the zone, by the game's own zone test.
 bool CellInZone(const RouteCell& cell, const MapRect& zone, int bottomExtent);
+
+// The length of a shortest way from every cell into the zone, in cells (-1: no way), by
+// row then column (stageMap.Width columns a row). With stopAt the search ends once it has
+// reached that cell, leaving farther cells unmeasured.
+void RouteDistances(const MapRect& zone, int bottomExtent, std::vector<int>* distance,
+                    const RouteCell* stopAt = nullptr);
 
 // The first cell to move to on a shortest way from `from` into the zone: `from` itself
 // when it is already there; false when no way leads there.

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "base/game_state.h"
+
 namespace replay {
 namespace {
 
@@ -57,6 +59,7 @@ std::string WriteRecording(const Recording& recording) {
   std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(recording.randomSeed));
   out << "seed " << seed << "\n";
   if (recording.difficulty >= 0) out << "difficulty " << recording.difficulty << "\n";
+  if (recording.stage > 0) out << "stage " << recording.stage << "\n";
   for (const Loadout& give : recording.loadout) out << "give " << give.weapon << " " << give.level << "\n";
   for (const auto& [name, value] : recording.settings) out << "setting " << name << " " << value << "\n";
   out << "frames " << recording.frames.size() << "\n";
@@ -103,6 +106,10 @@ bool ReadRecording(const std::string& text, Recording* recording, std::string* e
       if (!(fields >> recording->difficulty) || recording->difficulty < 0 || recording->difficulty > 3) {
         return fail("bad difficulty");
       }
+    } else if (first == "stage") {
+      if (!(fields >> recording->stage) || recording->stage < 1 || recording->stage > LAST_STAGE) {
+        return fail("bad stage");
+      }
     } else if (first == "give") {
       Loadout give;
       if (!(fields >> give.weapon >> give.level) || give.weapon < 0 || give.weapon > 7 || give.level < 1 ||
@@ -135,6 +142,10 @@ bool ReadRecording(const std::string& text, Recording* recording, std::string* e
       for (int i = 0; i < 4; ++i) f.pov[i] = int16_t(pov[i]);
       recording->frames.insert(recording->frames.end(), size_t(run), f);
     }
+  }
+  if (recording->stage > 0 && recording->difficulty < 0) {
+    *error = "a recording that begins at a stage names its difficulty";
+    return false;
   }
   if (recording->frames.size() != expectedFrames) {
     *error = "the file holds " + std::to_string(recording->frames.size()) + " frames, its header says " +

@@ -23,13 +23,17 @@ struct Recording {
   // firearms given at every stage start.
   int difficulty = -1;
   std::vector<Loadout> loadout;
+  // The stage a new game begins at, straight from the start (its scene first), as a game
+  // begun there from the menus would; 0: the run starts at the logo like the real game.
+  // A recording that names a stage names its difficulty too.
+  int stage = 0;
   // Settings files written into the run's Option/ before it starts (name without ".dat",
   // value), so bindings and volumes are those of the recording.
   std::vector<std::pair<std::string, int64_t>> settings;
   std::vector<platform::InputFrame> frames;
 };
 
-// Text format: a header line, "seed <hex>", "difficulty <0..3>", "give <weapon 0..7>
+// Text format: a header line, "seed <hex>", "difficulty <0..3>", "stage <1..43>", "give <weapon 0..7>
 // <level 1..3>" and "setting <name> <value>" lines, "frames <count>", then one line per run
 // of identical frames:
 //   <count> <keys> <mouseX> <mouseY> <buttons> <wheel> <padBits> <pov0> <pov1> <pov2> <pov3> <dpad>

@@ -11,6 +11,13 @@
 //   gravel_replay golden <file.script>                 check a golden replay: the script, its
 //                                                      recording and its digest log beside it
 //                                                      agree (GT_UPDATE_GOLDEN=1 rewrites them)
+//   gravel_replay cleared <file.replay> <stages>       play back; fails unless the run
+//                                                      cleared that many stages
+//   gravel_replay pilot <stage> <difficulty> <file.replay> [stages] [tries]
+//                                                      let the pilot (pilot.h) play from the
+//                                                      stage until it clears the stages, trying
+//                                                      up to `tries` ways; its input is written
+//                                                      as a recording that starts at the stage
 //   gravel_replay clear <stage 1..43> <difficulty 0..3> play the stage with an unhurtable mech
 //                                                      that destroys every required enemy and
 //                                                      heads for the exit; fails unless the
@@ -27,6 +34,7 @@
 #include <string>
 
 #include "clear_check.h"
+#include "pilot.h"
 #include "media/frame.h"
 #include "platform/platform.h"
 #include "replay_file.h"
@@ -168,6 +176,57 @@ int Clear(const fs::path& gameDir, const std::string& stageText, const std::stri
   return outcome.cleared ? 0 : 1;
 }
 
+// The pilot plays until one of its ways clears the stages; that input is the recording.
+int Pilot(const fs::path& gameDir, int argc, char** argv) {
+  auto number = [](const char* text, long low, long high, long* value) {
+    char* end = nullptr;
+    *value = std::strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0' && *value >= low && *value <= high;
+  };
+  long stage = 0, difficulty = 0, stages = 1, tries = 1;
+  if (argc < 5 || !number(argv[2], 1, 43, &stage) || !number(argv[3], 0, 3, &difficulty) ||
+      (argc >= 6 && !number(argv[5], 1, 43, &stages)) || (argc >= 7 && !number(argv[6], 1, 100000, &tries))) {
+    std::fprintf(stderr, "usage: gravel_replay pilot <stage 1..43> <difficulty 0..3> <file.replay> [stages] [tries]\n");
+    return 2;
+  }
+  const fs::path file = fs::absolute(argv[4]);
+  for (long variant = 0; variant < tries; ++variant) {
+    const replay::PilotRun run{int(stage), int(difficulty), int(stages), uint64_t(variant)};
+    replay::Recording recording;
+    const replay::PilotOutcome outcome = replay::FlyPilot(gameDir, run, &recording);
+    std::printf("%s\n", replay::PilotReportLine(run, outcome).c_str());
+    std::fflush(stdout);
+    if (!outcome.cleared) {
+      // The last failed try is kept beside, to look at (gravel_replay pictures).
+      if (variant == tries - 1) WriteText(fs::path(file).concat(".failed"), replay::WriteRecording(recording));
+      continue;
+    }
+    // Played back from the file, the recording must clear as the pilot did.
+    const replay::RunResult check = replay::PlayRecording(gameDir, recording, nullptr);
+    if (check.summary.stagesCleared < stages) {
+      std::printf("  played back it cleared only %d: not kept\n", check.summary.stagesCleared);
+      continue;
+    }
+    return WriteText(file, replay::WriteRecording(recording)) ? 0 : 2;
+  }
+  return 1;
+}
+
+// Plays a recording back; 0 only when it cleared at least the stages asked for.
+int Cleared(const fs::path& gameDir, const fs::path& file, const char* stagesText) {
+  char* end = nullptr;
+  const long stages = std::strtol(stagesText, &end, 10);
+  if (*stagesText == '\0' || *end != '\0' || stages < 1) {
+    std::fprintf(stderr, "usage: gravel_replay cleared <file.replay> <stages>\n");
+    return 2;
+  }
+  replay::Recording recording;
+  if (!LoadRecording(file, &recording)) return 2;
+  const replay::RunResult result = replay::PlayRecording(gameDir, recording, nullptr);
+  std::printf("%s: %s\n", file.filename().c_str(), replay::SummaryLine(result.summary).c_str());
+  return result.exitCode == 0 && result.summary.stagesCleared >= stages ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,12 +238,16 @@ int main(int argc, char** argv) {
                  "       gravel_replay verify <file.replay> <file.digests>\n"
                  "       gravel_replay pictures <file.replay> <dir> <every-nth-frame>\n"
                  "       gravel_replay golden <file.script>   (GT_UPDATE_GOLDEN=1 rewrites)\n"
+                 "       gravel_replay cleared <file.replay> <stages>\n"
+                 "       gravel_replay pilot <stage> <difficulty> <file.replay> [stages] [tries]\n"
                  "       gravel_replay clear <stage 1..43> <difficulty 0..3>\n");
     return 2;
   }
   const std::string mode = argv[1];
   const fs::path gameDir = GameDirectory(argv[0]);
   if (mode == "clear") return Clear(gameDir, argv[2], argc >= 4 ? argv[3] : "");
+  if (mode == "pilot") return Pilot(gameDir, argc, argv);
+  if (mode == "cleared" && argc >= 4) return Cleared(gameDir, fs::absolute(argv[2]), argv[3]);
   const fs::path file = fs::absolute(argv[2]);
 
   if (mode == "record") {

@@ -73,9 +73,13 @@ void WriteSettings(const fs::path& dir, const std::vector<std::pair<std::string,
 // The start values of the recording being played, applied at every stage start.
 const Recording* startValues = nullptr;
 
+// Told of every stage start, after the start values are applied (a bot at the controls).
+void (*stageStartWatcher)() = nullptr;
+
 void ApplyStartValues() {
   if (startValues->difficulty >= 0) game.Difficulty = int16_t(startValues->difficulty);
   for (const Loadout& give : startValues->loadout) GiveWeapon(give.weapon, give.level - 1);
+  if (stageStartWatcher != nullptr) stageStartWatcher();
 }
 
 // Leaves nothing of a run behind in the process: the next run starts as the first did.
@@ -87,18 +91,52 @@ void ClearHooks(const fs::path& workingDirectory) {
   platform::SetDrawingEnabled(true);
   stageStartLoadout = nullptr;
   startValues = nullptr;
+  stageStartWatcher = nullptr;
   platform::OverrideGameDirectory("");
   std::error_code error;
   fs::current_path(workingDirectory, error);
 }
 
-}  // namespace
+// How far the run got, noted at every presented frame.
+void NoteSummary(RunSummary* s, bool* wasCleared) {
+  s->frames++;
+  if (game.Stage > 0) {
+    s->stageReached = std::max<int>(s->stageReached, game.Stage);
+    s->score = game.score;
+    s->hp = game.hp;
+    if (game.stageCleared && !*wasCleared) s->stagesCleared++;
+    *wasCleared = game.stageCleared;
+  }
+}
 
-namespace {
+// A new game begun straight at a stage, as the title loop begins one: the stage's scene,
+// then play, on until the stage loop ends or the window is closed. Returns 0, or -1 when
+// the machine cannot start the game.
+int RunFromStage(int stage, int difficulty) {
+  int exitCode = -1;
+  platform::EnterGameDirectory();
+  LoadSettings();
+  if (platform::Init()) {
+    ResetSession();
+    if (BuildDisplay()) {
+      BeginNewGameAt(stage, difficulty);
+      RunStageLoop();
+      game.leaveStage = 0;
+      StopAllSoundEffects();
+      TearDownDisplay();
+      exitCode = 0;
+    }
+    platform::Shutdown();
+  }
+  return exitCode;
+}
 
-// Runs the whole game in a scratch directory with the recording's settings, seed, start
-// values and input; onPresent sees every presented frame. Returns what RunGame returned.
-int RunWithRecording(const std::string& gameDir, const Recording& recording, const std::function<void()>& onPresent) {
+// Runs the game in a scratch directory with the recording's settings, seed and start values,
+// from the logo or from the recording's stage; every frame's input comes from the source,
+// which returns false once it has no more (the window then closes, as it did when the
+// session was recorded). onPresent sees every presented frame. Returns what the game returned.
+int RunWithInput(const std::string& gameDir, const Recording& recording, const FrameSource& source,
+                 const std::function<void()>& onPresent) {
   const fs::path workingDirectory = fs::current_path();
   Scratch scratch(gameDir);
   WriteSettings(scratch.path, recording.settings);
@@ -107,13 +145,17 @@ int RunWithRecording(const std::string& gameDir, const Recording& recording, con
   platform::SeedRandom(recording.randomSeed);  // also when the platform is already up
   state::ResetGameState();  // as a fresh process has it: a second run starts where the first did
   startValues = &recording;
-  if (recording.difficulty >= 0 || !recording.loadout.empty()) stageStartLoadout = ApplyStartValues;
+  if (recording.difficulty >= 0 || !recording.loadout.empty() || stageStartWatcher != nullptr) {
+    stageStartLoadout = ApplyStartValues;
+  }
 
-  size_t next = 0;
+  bool first = true, over = false;
+  platform::InputFrame previous{};
   platform::SetInputProvider([&](platform::InputFrame* frame) {
     const int32_t x = frame->mouseX, y = frame->mouseY;
-    if (next >= recording.frames.size()) {
-      // The recording is over: the window closes, as it did when the session was recorded.
+    platform::InputFrame given{};
+    if (over || !source(&given)) {
+      over = true;
       *frame = platform::InputFrame{};
       frame->mouseX = x;
       frame->mouseY = y;
@@ -121,22 +163,33 @@ int RunWithRecording(const std::string& gameDir, const Recording& recording, con
       return;
     }
     // Like a real mouse, the pointer reports a new place only when it was moved: where the
-    // recording holds it still, it stays where the game last put it.
-    const platform::InputFrame& recorded = recording.frames[next];
-    const bool moved = next == 0 ? recorded.mouseX != 0 || recorded.mouseY != 0
-                                 : recorded.mouseX != recording.frames[next - 1].mouseX ||
-                                       recorded.mouseY != recording.frames[next - 1].mouseY;
-    *frame = recorded;
+    // input holds it still, it stays where the game last put it.
+    const bool moved = first ? given.mouseX != 0 || given.mouseY != 0
+                             : given.mouseX != previous.mouseX || given.mouseY != previous.mouseY;
+    *frame = given;
     if (!moved) {
       frame->mouseX = x;
       frame->mouseY = y;
     }
-    ++next;
+    previous = given;
+    first = false;
   });
   platform::SetPresentObserver(onPresent);
-  const int exitCode = RunGame();
+  const int exitCode = recording.stage > 0 ? RunFromStage(recording.stage, recording.difficulty) : RunGame();
   ClearHooks(workingDirectory);
   return exitCode;
+}
+
+int RunWithRecording(const std::string& gameDir, const Recording& recording, const std::function<void()>& onPresent) {
+  size_t next = 0;
+  return RunWithInput(
+      gameDir, recording,
+      [&](platform::InputFrame* frame) {
+        if (next >= recording.frames.size()) return false;
+        *frame = recording.frames[next++];
+        return true;
+      },
+      onPresent);
 }
 
 }  // namespace
@@ -156,15 +209,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
   bool wasCleared = false;
   result.exitCode = RunWithRecording(gameDir, recording, [&]() {
     if (result.diverged) return;
-    RunSummary& s = result.summary;
-    s.frames++;
-    if (game.Stage > 0) {
-      s.stageReached = std::max<int>(s.stageReached, game.Stage);
-      s.score = game.score;
-      s.hp = game.hp;
-      if (game.stageCleared && !wasCleared) s.stagesCleared++;
-      wasCleared = game.stageCleared;
-    }
+    NoteSummary(&result.summary, &wasCleared);
     if (watcher) watcher(result.log.frames.size());
     DigestGameState(&entries);
     AppendDigestFrame(entries, &result.log, &lastHashes);
@@ -178,6 +223,28 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
     result.diverged = true;
     result.divergence = Divergence{result.log.frames.size(), "(the run ended before the recorded frames did)", 0, 0};
   }
+  return result;
+}
+
+RunResult PlayLiveInput(const std::string& gameDir, Recording* recording, const FrameSource& source,
+                        void (*onStageStart)()) {
+  RunResult result;
+  stageStartWatcher = onStageStart;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  platform::UseVirtualClock(true);
+  platform::SetDrawingEnabled(false);
+  recording->frames.clear();
+  bool wasCleared = false;
+  result.exitCode = RunWithInput(
+      gameDir, *recording,
+      [&](platform::InputFrame* frame) {
+        if (!source(frame)) return false;
+        recording->frames.push_back(*frame);
+        return true;
+      },
+      [&]() { NoteSummary(&result.summary, &wasCleared); });
   return result;
 }
 
@@ -205,22 +272,8 @@ int PlayStage(const std::string& gameDir, int stage, int difficulty, const platf
   platform::SetInputProvider(input);
   stageStartLoadout = onStageStart;
   if (drawing) platform::SetPresentObserver(onPresent);
-  int exitCode = 2;
-  platform::EnterGameDirectory();
-  LoadSettings();
-  if (platform::Init()) {
-    ResetSession();
-    if (BuildDisplay()) {
-      // What the title loop does between the menus and the first stage of a new game.
-      BeginNewGameAt(stage, difficulty);
-      RunStageLoop();
-      game.leaveStage = 0;
-      StopAllSoundEffects();
-      TearDownDisplay();
-      exitCode = 0;
-    }
-    platform::Shutdown();
-  }
+  // What the title loop does between the menus and the first stage of a new game.
+  const int exitCode = RunFromStage(stage, difficulty) == 0 ? 0 : 2;
   ClearHooks(workingDirectory);
   return exitCode;
 }

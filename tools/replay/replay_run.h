@@ -35,7 +35,8 @@ struct RunResult {
 std::string SummaryLine(const RunSummary& summary);
 
 // Plays the recording in a scratch game directory whose data/ and data_noenc/ point at
-// gameDir's, with the recording's settings, seed and start values. With an expected log
+// gameDir's, with the recording's settings, seed and start values, from the logo or, when
+// it names one, from the start of its stage. With an expected log
 // the run stops at the first frame that differs from it. The pointer moves only on frames
 // where the recording moves it; in between it stays where the game put it. When the input
 // runs out the window is closed, as it was when the session was recorded.
@@ -44,6 +45,16 @@ std::string SummaryLine(const RunSummary& summary);
 using FrameWatcher = std::function<void(size_t frame)>;
 RunResult PlayRecording(const std::string& gameDir, const Recording& recording, const DigestLog* expected,
                         const FrameWatcher& watcher = nullptr);
+
+// One frame of input at a time; false when there is no more.
+using FrameSource = std::function<bool(platform::InputFrame* frame)>;
+
+// Plays the game headless with the recording's seed, settings and start values and the
+// input the source gives as it goes (a bot at the controls), and writes that input into the
+// recording's frames: played back, the recording runs the same game. onStageStart runs at
+// every stage start, once the mech is reset and before the map loads.
+RunResult PlayLiveInput(const std::string& gameDir, Recording* recording, const FrameSource& source,
+                        void (*onStageStart)() = nullptr);
 
 // Plays the recording at the game's own pace in whatever window the environment gives (for
 // measurements): the real clock, drawing, no digests. The watcher sees every presented frame.

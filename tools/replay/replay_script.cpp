@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/game_state.h"
 #include "base/key_names.h"
 
 namespace replay {
@@ -116,6 +117,10 @@ struct Compiler {
     } else if (command == "difficulty" && n == 2) {
       recording->difficulty = IndexOf(words[1], DIFFICULTY_NAMES, 4);
       if (recording->difficulty < 0) *error = "unknown difficulty '" + words[1] + "'";
+    } else if (command == "stage" && n == 2) {
+      long stage = 0;
+      if (!ParseCount(words[1], 1, &stage) || stage > LAST_STAGE) *error = "a stage is 1..43";
+      else recording->stage = int(stage);
     } else if (command == "give" && n == 3) {
       long level = 0;
       if (!ParseCount(words[2], 1, &level) || level > 3) {
@@ -219,6 +224,10 @@ bool CompileScript(const std::string& text, Recording* recording, std::string* e
       *error = "line " + std::to_string(lineNumber) + ": " + problem;
       return false;
     }
+  }
+  if (recording->stage > 0 && recording->difficulty < 0) {
+    *error = "a script that begins at a stage names its difficulty";
+    return false;
   }
   if (!compiler.screenGiven) recording->settings.emplace_back("screen", 1);
   return true;

@@ -4,6 +4,8 @@
 // Start values (anywhere in the script, usually at the top):
 //   seed 12345            the library random generator's seed (decimal or 0x hex; default 1)
 //   difficulty HARD       every stage starts on it (EASY NORMAL HARD INSANE, or 0..3)
+//   stage 11              a new game begun straight at the stage (its scene first); needs
+//                         a difficulty
 //   give ROCKET 2         every stage starts with the firearm at level 1..3, full ammunition
 //   give all 3            every firearm
 //   setting mouse 7       the value of a settings file (Option/mouse.dat); screen is 1 (a

@@ -1,0 +1,538 @@
+#include "pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "base/game_state.h"
+#include "base/play_modes.h"
+#include "bullets/bullet_pool.h"
+#include "clear_route.h"
+#include "core/camera.h"
+#include "core/collision.h"
+#include "core/solids.h"
+#include "core/world_state.h"
+#include "enemy/enemy_actions.h"
+#include "enemy/enemy_pool.h"
+#include "parts/part_pool.h"
+#include "platform/platform.h"
+#include "player/mech_motion.h"
+#include "player/player.h"
+#include "replay_run.h"
+
+namespace replay {
+namespace {
+
+constexpr int KEY_A = 30, KEY_D = 32, KEY_SPACE = 57, KEY_RETURN = 28, KEY_1 = 2;
+constexpr uint8_t BUTTON_FIRE = 1;
+constexpr int PLAYING_LAYER = 1;
+constexpr int SOLID_CODE = 1;
+
+constexpr int STAGE_FRAME_LIMIT = 20000;
+constexpr int SCENE_LIMIT = 5000;     // frames of scenes and screens between stages
+constexpr int LINGER_FRAMES = 60;     // of the next stage's scene before the recording ends
+constexpr int ROUTE_EVERY = 30;       // the way is measured again (gates open and shut)
+constexpr int PLAN_FRAMES = 150;      // the longest move tried
+constexpr int STUCK_PATIENCE = 90;    // frames with no move forward before it tries any move
+constexpr int SHELL_LOOKAHEAD = 18;   // frames ahead a shell is followed
+constexpr int SHELL_MARGIN = 14;      // pixels beyond the hit circles that count as a hit
+constexpr int DODGE_HOLD = 12;
+constexpr int FRUITLESS_PATIENCE = 180;  // frames of shots that hurt nothing
+
+// One move from where the mech stands, as the map compiler's reach check tries them: the
+// jump held for `hold` frames from the first (0: walk), direction `first` (-1, 0, +1) for
+// `switchAt` frames, then `then`, for at most `length` frames.
+struct Move {
+  int hold = 0;
+  int first = 0, switchAt = 0, then = 0;
+  int length = 0;
+};
+
+MechControls ControlsAt(const Move& move, int frame) {
+  MechControls controls;
+  const int dir = frame < move.switchAt ? move.first : move.then;
+  const int previous = frame == 0 ? 0 : (frame - 1 < move.switchAt ? move.first : move.then);
+  controls.jump = frame < move.hold ? frame + 1 : 0;
+  controls.direction = dir;
+  controls.directionPressedNow = dir != 0 && dir != previous;
+  return controls;
+}
+
+std::vector<Move> Moves() {
+  constexpr int RISE_FRAMES = 29;  // held through the rise, the thrust follows
+  std::vector<Move> moves;
+  for (int dir : {-1, 1}) {
+    moves.push_back({0, dir, 10, 0, 10});
+    moves.push_back({0, dir, 32, 0, 32});
+    moves.push_back({0, dir, PLAN_FRAMES, dir, 60});
+  }
+  for (int hold : {6, 12, 20, RISE_FRAMES, RISE_FRAMES + MECH_BOOST_LIMIT / 2, RISE_FRAMES + MECH_BOOST_LIMIT}) {
+    for (int dir : {-1, 1}) {
+      moves.push_back({hold, dir, PLAN_FRAMES, dir, PLAN_FRAMES});
+      moves.push_back({hold, 0, 24, dir, PLAN_FRAMES});
+      moves.push_back({hold, 0, 48, dir, PLAN_FRAMES});
+      for (int stop : {8, 20, 40, 70}) moves.push_back({hold, dir, stop, 0, PLAN_FRAMES});
+    }
+    moves.push_back({hold, 0, PLAN_FRAMES, 0, PLAN_FRAMES});
+  }
+  return moves;
+}
+
+// The platforms the mech can stand on, written into the collision grid while moves are
+// tried (the motion rules the moves use see only the terrain); put back afterwards.
+class PlatformStamp {
+ public:
+  PlatformStamp() {
+    for (int entry = 0; entry < PlatformTable.used; ++entry) {
+      const SolidBody* body = SolidOfEntry(entry);
+      // Moving platforms are met where they will be (MovingPlatforms).
+      if (body == nullptr || body->vx != 0 || body->vy != 0) continue;
+      const int left = int(std::floor((body->x - body->halfWidth + 4) / TILE_SIZE));
+      const int right = int(std::floor((body->x + body->halfWidth - 4) / TILE_SIZE));
+      const int row = int(std::floor((body->y - body->up + 4) / TILE_SIZE));
+      for (int column = left; column <= right; ++column) {
+        if (!CellInsideMap(column, row) || CollisionCodeAt(column, row) != 0) continue;
+        saved_.push_back({column, row, stageMap.CollisionCodes[row][column]});
+        SetCollisionCell(column, row, SOLID_CODE);
+      }
+    }
+  }
+  ~PlatformStamp() {
+    for (const Cell& cell : saved_) stageMap.CollisionCodes[cell.row][cell.column] = cell.code;
+  }
+
+ private:
+  struct Cell {
+    int column, row;
+    int16_t code;
+  };
+  std::vector<Cell> saved_;
+};
+
+// A platform on the move, to be met where it will be when the mech comes down on it.
+struct MovingPlatform {
+  double x, top, vx, vy;
+  int halfWidth;
+};
+
+std::vector<MovingPlatform> MovingPlatforms() {
+  std::vector<MovingPlatform> found;
+  for (int entry = 0; entry < PlatformTable.used; ++entry) {
+    const SolidBody* body = SolidOfEntry(entry);
+    if (body == nullptr || (body->vx == 0 && body->vy == 0)) continue;
+    found.push_back({body->x, body->y - body->up, body->vx, body->vy, body->halfWidth});
+  }
+  return found;
+}
+
+// Whether a falling mech whose feet went from feetBefore to feet on frame t comes down on
+// the platform; where it then stands.
+bool LandsOn(const MovingPlatform& p, int t, double x, double feetBefore, double feet, double* landedX) {
+  const double top = p.top + p.vy * t, topBefore = p.top + p.vy * (t - 1);
+  const double px = p.x + p.vx * t;
+  if (feetBefore > topBefore + 2 || feet < top || std::abs(x - px) > p.halfWidth - 6) return false;
+  *landedX = x;
+  return true;
+}
+
+struct Target {
+  bool found = false;
+  double x = 0, y = 0;
+};
+
+bool InView(double x, double y) {
+  const int sx = WorldToScreenX(x), sy = WorldToScreenY(y);
+  return sx >= 8 && sx < PLAY_WIDTH - 8 && sy >= 8 && sy < PLAY_HEIGHT - 8;
+}
+
+// The nearest thing in view that shots hurt: an enemy's body or a vulnerable part.
+Target NearestTarget() {
+  Target best;
+  double bestDistance = 0;
+  auto consider = [&](double x, double y) {
+    if (!InView(x, y)) return;
+    const double d = std::hypot(x - player.X, y - player.Y);
+    if (!best.found || d < bestDistance) {
+      best = {true, x, y};
+      bestDistance = d;
+    }
+  };
+  for (const Enemy& e : EnemyPool) {
+    if (e.State == ENEMY_FREE || e.Layer != PLAYING_LAYER || !BodyHittable(e) || e.Hp < 0) continue;
+    consider(e.X, e.Y + e.BodyOffsetY);
+  }
+  for (const EnemyPart& part : PartPool) {
+    if (part.State != PART_ACTIVE || !part.Placed || part.HitRole < PART_HIT_TARGET) continue;
+    const Enemy* owner = PartOwner(part);
+    if (owner == nullptr || owner->State != ENEMY_ACTIVE || owner->Layer != PLAYING_LAYER) continue;
+    const int32_t hp = part.HitClass == 0 ? owner->Hp : part.Hp;
+    if (hp < 0) continue;
+    consider(part.X, part.Y + part.HitYOffset);
+  }
+  return best;
+}
+
+// The hit points of everything in view that shots hurt, to see whether shots tell.
+int64_t TargetHpInView() {
+  int64_t total = 0;
+  for (const Enemy& e : EnemyPool) {
+    if (e.State == ENEMY_FREE || e.Layer != PLAYING_LAYER || !BodyHittable(e) || e.Hp < 0) continue;
+    if (InView(e.X, e.Y + e.BodyOffsetY)) total += e.Hp;
+  }
+  for (const EnemyPart& part : PartPool) {
+    if (part.State != PART_ACTIVE || !part.Placed || part.HitRole < PART_HIT_TARGET || part.HitClass == 0) continue;
+    if (part.Hp >= 0 && InView(part.X, part.Y + part.HitYOffset)) total += part.Hp;
+  }
+  return total;
+}
+
+// A shell on its way into the mech within the next few frames.
+bool ShellComing() {
+  for (const EnemyBullet& b : EnemyBulletPool) {
+    if (b.State == BULLET_FREE || b.HitRadius[0] < 0) continue;
+    if (std::abs(b.X - player.X) > 200 || std::abs(b.Y - player.Y) > 200) continue;
+    for (int t = 1; t <= SHELL_LOOKAHEAD; ++t) {
+      const double x = b.X + b.VX * t, y = b.Y + b.VY * t;
+      for (int c = 0; c < PLAYER_HIT_CIRCLES; ++c) {
+        const double cx = player.X + player.HitOffsetX[c], cy = player.Y + player.HitOffsetY[c];
+        if (std::hypot(x - cx, y - cy) < player.HitRadius[c] + b.HitRadius[0] + SHELL_MARGIN) return true;
+      }
+    }
+  }
+  return false;
+}
+
+class Pilot {
+ public:
+  explicit Pilot(const PilotRun& run) : run_(run), random_(run.variant * 2654435761ull + 12345), moves_(Moves()) {}
+
+  const PilotOutcome& Outcome() const { return outcome_; }
+  void StageStarted() { starting_ = true; }
+
+  bool Fill(platform::InputFrame* f) {
+    *f = platform::InputFrame{};
+    f->mouseX = mouseX_;
+    f->mouseY = mouseY_;
+    if (over_) return false;
+    ++outcome_.frames;
+    if (starting_) BeginStage();
+    const bool playing = inStage_ && game.Stage == stage_;
+    if (game.DeathCounter != 0 || (playing && game.hp <= 0)) return End("the mech was destroyed in stage " + std::to_string(game.Stage));
+    if (game.stageCleared && !wasCleared_) ++outcome_.stagesCleared;
+    wasCleared_ = game.stageCleared;
+    const int finalStage = run_.stage + run_.stages;
+    if (outcome_.stagesCleared >= run_.stages && game.Stage >= finalStage) {
+      // The next stage has begun: its scene shows a little, and the recording ends.
+      outcome_.cleared = true;
+      return ++lingered_ <= LINGER_FRAMES;
+    }
+    if (!playing) {
+      // Scenes, captions and results: skipped as a player would.
+      if (++sceneFrames_ > SCENE_LIMIT) return End("stuck between stages");
+      if (sceneFrames_ % 2 == 0) f->keys[sceneFrames_ % 4 == 0 ? KEY_SPACE : KEY_RETURN] = 1;
+      return true;
+    }
+    sceneFrames_ = 0;
+    if (++stageFrames_ > STAGE_FRAME_LIMIT) return End("frame limit in stage " + std::to_string(game.Stage));
+    if (trace_ && stageFrames_ % 60 == 0) Trace();
+    Shoot(f);
+    if (ControlMode == CONTROL_NORMAL && !game.stageCleared) Steer(f);
+    return true;
+  }
+
+ private:
+  void Trace() const {
+    std::fprintf(stderr, "stage %d frame %d: mech (%.0f, %.0f) hp %d, way %d, move hold %d dir %d/%d at %d of %d, waves %d, kills left %d\n",
+                 int(game.Stage), stageFrames_, player.X, player.Y, int(game.hp),
+                 distance_.empty() ? -2 : DistanceAt(player.X, player.Y), move_.hold, move_.first, move_.then,
+                 moveFrame_, move_.length, int(world.WaveCounter), int(world.RequiredKills));
+    for (const Enemy& e : EnemyPool) {
+      if (e.State == ENEMY_FREE || !e.Required) continue;
+      std::fprintf(stderr, "    required type %d slot %d at (%.0f, %.0f) hp %d state %d layer %d hittable %d\n", int(e.Type),
+                   int(e.Slot), e.X, e.Y + e.BodyOffsetY, int(e.Hp), int(e.State), int(e.Layer), int(BodyHittable(e)));
+    }
+  }
+
+  bool End(const std::string& why) {
+    outcome_.failure = why;
+    over_ = true;
+    return false;
+  }
+
+  uint32_t Next() {
+    random_ = random_ * 6364136223846793005ull + 1442695040888963407ull;
+    return uint32_t(random_ >> 33);
+  }
+
+  void BeginStage() {
+    starting_ = false;
+    inStage_ = true;
+    stage_ = game.Stage;
+    stageFrames_ = 0;
+    for (int i = 0; i < TRIGGER_ZONE_COUNT; ++i) zones_[i] = stageMap.TriggerZones[0][i];
+    move_ = Move{};
+    moveFrame_ = 0;
+    stuck_ = 0;
+    routeAge_ = ROUTE_EVERY;
+  }
+
+  void Shoot(platform::InputFrame* f) {
+    const Target target = NearestTarget();
+    // Shots that hurt nothing for a long while (the target behind cover): time to move.
+    const int64_t hp = TargetHpInView();
+    if (!target.found || hp < lastTargetHp_) fruitless_ = 0;
+    else ++fruitless_;
+    lastTargetHp_ = hp;
+    if (target.found) {
+      mouseX_ = WorldToScreenX(target.x);
+      mouseY_ = WorldToScreenY(target.y);
+      f->mouseButtons |= BUTTON_FIRE;
+    } else {
+      // Nothing to shoot: the sight rests ahead of the mech.
+      const int ahead = player.Facing == FACING_RIGHT ? 180 : -180;
+      mouseX_ = std::clamp(WorldToScreenX(player.X) + ahead, 0, PLAY_WIDTH - 1);
+      mouseY_ = std::clamp(WorldToScreenY(player.Y), 0, PLAY_HEIGHT - 1);
+    }
+    // A hair of jitter, so the pointer always moves and the game reads it where it is.
+    mouseX_ = std::clamp(mouseX_ + int(Next() % 3) - 1, 0, 639);
+    mouseY_ = std::clamp(mouseY_ + int(Next() % 3) - 1, 0, 479);
+    f->mouseX = mouseX_;
+    f->mouseY = mouseY_;
+  }
+
+  // The next zone A to enter, in order, then the exit; null while the exit is shut.
+  const MapRect* Goal() {
+    for (int i = 0; i < TRIGGER_ZONE_COUNT; ++i) {
+      if (zones_[i].left < 0 || zones_[i].right < 0 || world.WaveCounter >= i + 1) continue;
+      return &zones_[i];
+    }
+    const DirectedRect& exit = stageMap.DirectedZone;
+    if (exit.right <= exit.left) return nullptr;
+    exitZone_ = {exit.left, exit.right, exit.top, exit.bottom};
+    return &exitZone_;
+  }
+
+  int DistanceAt(double x, double y) const {
+    const RouteCell cell = CellOfMech(x, y, player.BottomExtent);
+    if (cell.column < 0 || cell.row < 0 || cell.column >= stageMap.Width || cell.row >= stageMap.Height) return -1;
+    return distance_[size_t(cell.row) * stageMap.Width + cell.column];
+  }
+
+  void Steer(platform::InputFrame* f) {
+    if (game.stageFrames < 30) return;
+    const MapRect* goal = Goal();
+    if (goal != nullptr && (++routeAge_ >= ROUTE_EVERY || goal != lastGoal_ || goalLeft_ != goal->left)) {
+      RouteDistances(*goal, player.BottomExtent, &distance_);
+      routeAge_ = 0;
+      lastGoal_ = goal;
+      goalLeft_ = goal->left;
+    }
+    const bool grounded = player.AirState == AIR_GROUNDED;
+    if (moveFrame_ >= move_.length && grounded) {
+      if (fruitless_ > FRUITLESS_PATIENCE) {
+        // Shots that tell nothing: somewhere else, anywhere it lands.
+        fruitless_ = 0;
+        ChooseMove(true);
+      } else if (goal == nullptr || DistanceAt(player.X, player.Y) < 0) {
+        // No way on (a boss's arena, a locked hall, a gate): it opens once what holds it is
+        // down, so the mech goes after that.
+        return Hunt(f);
+      } else {
+        ChooseMove(false);
+      }
+    }
+    if (grounded && dodging_ == 0 && ShellComing()) {
+      // Over the shell: a short hop where the mech stands.
+      move_ = {DODGE_HOLD, 0, PLAN_FRAMES, 0, 40};
+      moveFrame_ = 0;
+      dodging_ = 40;
+    }
+    if (dodging_ > 0) --dodging_;
+    if (moveFrame_ < move_.length) {
+      const MechControls controls = ControlsAt(move_, moveFrame_);
+      if (controls.jump > 0) f->keys[KEY_SPACE] = 1;
+      if (controls.direction < 0) f->keys[KEY_A] = 1;
+      if (controls.direction > 0) f->keys[KEY_D] = 1;
+      ++moveFrame_;
+      // A move that has brought the mech down again is over.
+      if (grounded && moveFrame_ > move_.hold + 4 && leftGround_) moveFrame_ = move_.length;
+      leftGround_ = leftGround_ || !grounded;
+    }
+  }
+
+  // With no way on, the mech goes after the nearest required enemy it cannot see, to
+  // within a fair range of it, walking and hopping along the floor.
+  void Hunt(platform::InputFrame* f) {
+    if (OnMovingPlatform()) return;
+    const Enemy* nearest = nullptr;
+    for (const Enemy& e : EnemyPool) {
+      if (e.State != ENEMY_ACTIVE || !e.Required || e.Layer != PLAYING_LAYER) continue;
+      if (nearest == nullptr || std::abs(e.X - player.X) < std::abs(nearest->X - player.X)) nearest = &e;
+    }
+    if (nearest == nullptr || InView(nearest->X, nearest->Y + nearest->BodyOffsetY)) return;
+    const int dir = nearest->X < player.X ? -1 : 1;
+    f->keys[dir < 0 ? KEY_A : KEY_D] = 1;
+    // A wall or a step in the way: over it.
+    if (player.AirState == AIR_GROUNDED && std::abs(player.VX) < 0.5 && ++huntBlocked_ > 8) {
+      f->keys[KEY_SPACE] = 1;
+      huntBlocked_ = 0;
+    }
+  }
+
+  static bool OnMovingPlatform() {
+    const SolidBody* body = player.StandingOn >= 0 ? SolidOfEntry(player.StandingOn) : nullptr;
+    return body != nullptr && (body->vx != 0 || body->vy != 0);
+  }
+
+  // Tries every move from where the mech stands with the mech's own motion rules and keeps
+  // the one that ends nearest the goal along the way; stands when none gets nearer.
+  void ChooseMove(bool anyMove) {
+    leftGround_ = false;
+    moveFrame_ = 0;
+    move_ = Move{};
+    const int here = DistanceAt(player.X, player.Y);
+    if (here == 0 && !anyMove && lastGoal_ != nullptr) {
+      // In the zone's cells but not yet in it by the game's own test: on to its middle.
+      const double middle = (lastGoal_->left + lastGoal_->right) / 2.0;
+      if (std::abs(middle - player.X) > 8) move_ = {0, middle < player.X ? -1 : 1, 10, 0, 10};
+      return;
+    }
+    PlatformStamp stamp;
+    const MechLimits limits{double(camera.LimitLeft), double(camera.LimitRight), double(camera.LimitBottom)};
+    struct Tried {
+      Move move;
+      int distance;
+      int frames;
+    };
+    std::vector<Tried> tried;
+    const std::vector<MovingPlatform> moving = MovingPlatforms();
+    const bool onMover = OnMovingPlatform();
+    for (const Move& move : moves_) {
+      // Off a moving platform the mech jumps: a walk would be carried off its edge.
+      if (onMover && move.hold == 0) continue;
+      Player mech = player;
+      mech.Invulnerable = 0;
+      bool airborne = false, dead = false, carried = false;
+      int frames = 0, grounded = 0;
+      for (; frames < move.length; ++frames) {
+        PlayerFrameWork work;
+        const double feetBefore = mech.Y + mech.BottomExtent;
+        if (!StepMechOnTerrain(mech, work, ControlsAt(move, frames), limits)) {
+          dead = true;
+          break;
+        }
+        double landedX = 0;
+        for (const MovingPlatform& p : moving) {
+          if (mech.VY > 0 && LandsOn(p, frames + 1, mech.X, feetBefore, mech.Y + mech.BottomExtent, &landedX)) {
+            carried = true;
+            mech.Y = p.top + p.vy * (frames + 1) - mech.BottomExtent;
+            mech.AirState = AIR_GROUNDED;
+            break;
+          }
+        }
+        if (carried) break;
+        if (mech.AirState != AIR_GROUNDED) {
+          airborne = true;
+          grounded = 0;
+        } else if (airborne && ++grounded >= 2) {
+          break;
+        }
+      }
+      if (dead || mech.AirState != AIR_GROUNDED) continue;
+      // From one moving platform to another is a leap of faith: it rides instead.
+      if (onMover && carried) continue;
+      // On a platform the cell is taken a little above its top: the platform is no terrain.
+      const int d = carried ? DistanceAt(mech.X, mech.Y - 8) : DistanceAt(mech.X, mech.Y);
+      if (d < 0 && !anyMove) continue;
+      Move kept = move;
+      kept.length = frames + 1;
+      tried.push_back({kept, d, frames});
+    }
+    const Tried* best = nullptr;
+    for (const Tried& t : tried) {
+      if (anyMove || t.distance < 0 || (here >= 0 && t.distance >= here)) continue;
+      if (best == nullptr || t.distance < best->distance || (t.distance == best->distance && t.frames < best->frames)) {
+        best = &t;
+      }
+    }
+    if (best != nullptr) {
+      stuck_ = 0;
+      move_ = best->move;
+      return;
+    }
+    // Nothing gets nearer: wait a while (a gate, a lift), then try anything that lands.
+    if (anyMove || (++stuck_ > STUCK_PATIENCE / 10 && !tried.empty() && Next() % 8 == 0)) {
+      if (tried.empty()) return;
+      move_ = tried[Next() % tried.size()].move;
+      stuck_ = 0;
+      return;
+    }
+    move_ = {0, 0, 10, 0, 10};
+  }
+
+  PilotRun run_;
+  bool trace_ = std::getenv("GT_PILOT_TRACE") != nullptr;
+  uint64_t random_;
+  std::vector<Move> moves_;
+  PilotOutcome outcome_;
+  bool over_ = false;
+  bool wasCleared_ = false;
+  int lingered_ = 0;
+  bool starting_ = false, inStage_ = false;
+  int stage_ = 0;
+  int stageFrames_ = 0;
+  int sceneFrames_ = 0;
+  int mouseX_ = 400, mouseY_ = 200;
+  MapRect zones_[TRIGGER_ZONE_COUNT] = {};
+  MapRect exitZone_ = {};
+  const MapRect* lastGoal_ = nullptr;
+  int goalLeft_ = 0;
+  int routeAge_ = 0;
+  std::vector<int> distance_;
+  Move move_;
+  int moveFrame_ = 0;
+  bool leftGround_ = false;
+  int stuck_ = 0;
+  int dodging_ = 0;
+  int64_t lastTargetHp_ = 0;
+  int fruitless_ = 0;
+  int huntBlocked_ = 0;
+};
+
+Pilot* flying = nullptr;
+
+void NoteStageStart() {
+  if (flying != nullptr) flying->StageStarted();
+}
+
+}  // namespace
+
+PilotOutcome FlyPilot(const std::string& gameDir, const PilotRun& run, Recording* recording) {
+  *recording = Recording{};
+  recording->randomSeed = 1;
+  recording->stage = run.stage;
+  recording->difficulty = run.difficulty;
+  recording->settings.emplace_back("screen", 1);
+  Pilot pilot(run);
+  flying = &pilot;
+  PlayLiveInput(
+      gameDir, recording, [&](platform::InputFrame* f) { return pilot.Fill(f); }, NoteStageStart);
+  flying = nullptr;
+  PilotOutcome outcome = pilot.Outcome();
+  if (!outcome.cleared && outcome.failure.empty()) outcome.failure = "the game ended first";
+  return outcome;
+}
+
+std::string PilotReportLine(const PilotRun& run, const PilotOutcome& outcome) {
+  char line[256];
+  std::snprintf(line, sizeof line, "stage %d difficulty %d variant %llu: %s %d of %d stage%s in %d frames%s%s",
+                run.stage, run.difficulty, static_cast<unsigned long long>(run.variant),
+                outcome.cleared ? "cleared" : "NOT CLEARED,", outcome.stagesCleared, run.stages,
+                run.stages == 1 ? "" : "s", outcome.frames, outcome.failure.empty() ? "" : ": ",
+                outcome.failure.c_str());
+  return line;
+}
+
+}  // namespace replay
