@@ -16,6 +16,7 @@
 #include "enemy/enemy_sounds.h"
 #include "media/sound.h"
 #include "parts/part_pool.h"
+#include "player/player.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ constexpr int LIFT = 3 * 64 + 26;
 
 enum CarrierPhase : int16_t { COMING_IN = 0, HOVERING = 1 };
 
+constexpr int LIFT_HALF_WIDTH = 96, LIFT_HALF_HEIGHT = 32;
+constexpr double LIFT_CLEARANCE = 16;
+
+// A lift that came out of the belly onto a mech boosting up there would crush it: the
+// carrier holds it until the mech is out of the way.
+bool MechWhereLiftAppears(double x, double y) {
+  return std::fabs(player.X - x) < LIFT_HALF_WIDTH + player.HalfWidth + LIFT_CLEARANCE &&
+         player.Y + player.BottomExtent > y - LIFT_HALF_HEIGHT - LIFT_CLEARANCE &&
+         player.Y - player.TopExtent < y + LIFT_HALF_HEIGHT + LIFT_CLEARANCE;
+}
+
 void RunCarrier(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
     e.State = ENEMY_ACTIVE;
@@ -61,7 +73,7 @@ void RunCarrier(Enemy& e) {
   e.Y = e.WorkReal[1] + CARRIER_BOB * SinA(NormalizeAngle(e.Age * 8));
   if (e.Phase == COMING_IN) {
     ExtendLegs(e, false);
-    if (std::fabs(toGo) < 2) {
+    if (std::fabs(toGo) < 2 && !MechWhereLiftAppears(e.X, e.WorkReal[1] + LIFT_BELOW)) {
       e.Phase = HOVERING;
       StartShake(CARRIER_RUMBLE);
       PlaySoundEffect(SE_QUAKE_LONG);
@@ -78,7 +90,6 @@ void RunCarrier(Enemy& e) {
 
 // ---- The lift ----
 
-constexpr int LIFT_HALF_WIDTH = 96, LIFT_HALF_HEIGHT = 32;
 constexpr double LIFT_LOWERING = 1.6;
 constexpr double MAX_DROP = 20 * CELL;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemy/stage_field.h"
+#include "player/player.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ class Stage12Test : public test::StageField {
 
 TEST_F(Stage12Test, TheCarrierComesInAndLowersALiftOntoTheFloorBelow) {
   Enemy& carrier = Spawn(24, 400, 80);
+  player.X = 150;  // clear of the belly
   Run(carrier, 200);
   EXPECT_NEAR(carrier.X, 400, 1) << "it hovers over its place";
   Enemy* lift = nullptr;
@@ -21,6 +23,25 @@ TEST_F(Stage12Test, TheCarrierComesInAndLowersALiftOntoTheFloorBelow) {
   Run(*lift, 300);
   EXPECT_EQ(lift->Category, 2) << "the mech can stand on it";
   EXPECT_DOUBLE_EQ(lift->Y + 32, 15 * 32) << "its feet on the floor";
+}
+
+TEST_F(Stage12Test, TheCarrierHoldsItsLiftWhileTheMechIsWhereTheLiftWouldAppear) {
+  Enemy& carrier = Spawn(24, 400, 80);
+  // Under the belly, where the lift comes out (the carrier hovers 96 lower than its cell
+  // and the lift hangs 150 under it).
+  player.X = 400;
+  player.Y = 80 + 96 + 150;
+  auto liftOut = [] {
+    for (int slot = CLASS3_FIRST_SLOT; slot < ENEMY_POOL_SIZE; ++slot) {
+      if (EnemyPool[slot].State != ENEMY_FREE && EnemyPool[slot].Type == 26) return true;
+    }
+    return false;
+  };
+  Run(carrier, 300);
+  EXPECT_FALSE(liftOut()) << "a lift appearing on the mech would crush it";
+  player.X = 150;
+  Run(carrier, 2);
+  EXPECT_TRUE(liftOut()) << "lowered once the mech is out of the way";
 }
 
 TEST_F(Stage12Test, TheDropshipWaitsAtThePadUntilTheStageIsWonThenLeaves) {

@@ -114,7 +114,7 @@ class PlatformStamp {
 // A platform on the move, to be met where it will be when the mech comes down on it.
 struct MovingPlatform {
   double x, top, vx, vy;
-  int halfWidth;
+  int halfWidth, height;
 };
 
 std::vector<MovingPlatform> MovingPlatforms() {
@@ -122,7 +122,7 @@ std::vector<MovingPlatform> MovingPlatforms() {
   for (int entry = 0; entry < PlatformTable.used; ++entry) {
     const SolidBody* body = SolidOfEntry(entry);
     if (body == nullptr || (body->vx == 0 && body->vy == 0)) continue;
-    found.push_back({body->x, body->y - body->up, body->vx, body->vy, body->halfWidth});
+    found.push_back({body->x, body->y - body->up, body->vx, body->vy, body->halfWidth, body->up + body->down});
   }
   return found;
 }
@@ -219,6 +219,7 @@ class Pilot {
     ++outcome_.frames;
     if (starting_) BeginStage();
     const bool playing = inStage_ && game.Stage == stage_;
+    if ((game.DeathCounter != 0 || (playing && game.hp <= 0)) && trace_) Trace();
     if (game.DeathCounter != 0 || (playing && game.hp <= 0)) return End("the mech was destroyed in stage " + std::to_string(game.Stage));
     if (game.stageCleared && !wasCleared_) ++outcome_.stagesCleared;
     wasCleared_ = game.stageCleared;
@@ -236,7 +237,7 @@ class Pilot {
     }
     sceneFrames_ = 0;
     if (++stageFrames_ > STAGE_FRAME_LIMIT) return End("frame limit in stage " + std::to_string(game.Stage));
-    if (trace_ && stageFrames_ % 60 == 0) Trace();
+    if (trace_ && (stageFrames_ % 60 == 0 || (std::getenv("GT_PILOT_FROM") != nullptr && stageFrames_ >= std::atoi(std::getenv("GT_PILOT_FROM"))))) Trace();
     Shoot(f);
     if (ControlMode == CONTROL_NORMAL && !game.stageCleared) Steer(f);
     return true;
@@ -248,6 +249,13 @@ class Pilot {
                  int(game.Stage), stageFrames_, player.X, player.Y, int(game.hp),
                  distance_.empty() ? -2 : DistanceAt(player.X, player.Y), move_.hold, move_.first, move_.then,
                  moveFrame_, move_.length, int(world.WaveCounter), int(world.RequiredKills));
+    for (int entry = 0; entry < PlatformTable.used; ++entry) {
+      const SolidBody* body = SolidOfEntry(entry);
+      if (body == nullptr) continue;
+      std::fprintf(stderr, "    platform %d at (%.0f, %.0f) half width %d up %d down %d moving (%.1f, %.1f)%s\n", entry, body->x,
+                   body->y, int(body->halfWidth), int(body->up), int(body->down), body->vx, body->vy,
+                   entry == player.StandingOn ? " stood on" : "");
+    }
     for (const Enemy& e : EnemyPool) {
       if (e.State == ENEMY_FREE || !e.Required) continue;
       std::fprintf(stderr, "    required type %d slot %d at (%.0f, %.0f) hp %d state %d layer %d hittable %d\n", int(e.Type),
@@ -330,7 +338,13 @@ class Pilot {
       goalLeft_ = goal->left;
     }
     const bool grounded = player.AirState == AIR_GROUNDED;
-    if (moveFrame_ >= move_.length && grounded) {
+    const int clearOut = OutFromUnderDescent();
+    if (clearOut != 0 && (moveFrame_ >= move_.length || move_.hold > 0)) {
+      // A platform coming down over the mech would crush it: out from under it first.
+      move_ = {0, clearOut, 16, 0, 16};
+      moveFrame_ = 0;
+      leftGround_ = false;
+    } else if (moveFrame_ >= move_.length && grounded) {
       if (fruitless_ > FRUITLESS_PATIENCE) {
         // Shots that tell nothing: somewhere else, anywhere it lands.
         fruitless_ = 0;
@@ -350,6 +364,10 @@ class Pilot {
       dodging_ = 40;
     }
     if (dodging_ > 0) --dodging_;
+    if (!grounded && moveFrame_ < move_.length && move_.hold > 0) {
+      PlatformStamp stamp;
+      CheckMoveInFlight();
+    }
     if (moveFrame_ < move_.length) {
       const MechControls controls = ControlsAt(move_, moveFrame_);
       if (controls.jump > 0) f->keys[KEY_SPACE] = 1;
@@ -381,6 +399,19 @@ class Pilot {
     }
   }
 
+  // The way out from under a platform coming down over the mech (-1 left, +1 right), 0
+  // when none is.
+  static int OutFromUnderDescent() {
+    for (int entry = 0; entry < PlatformTable.used; ++entry) {
+      const SolidBody* body = SolidOfEntry(entry);
+      if (body == nullptr || body->vy <= 0 || entry == player.StandingOn) continue;
+      const double bottom = body->y + body->down, head = player.Y - player.TopExtent;
+      if (std::abs(player.X - body->x) > body->halfWidth + 24 || bottom > head + 4 || bottom < head - 260) continue;
+      return player.X < body->x ? -1 : 1;
+    }
+    return 0;
+  }
+
   static bool OnMovingPlatform() {
     const SolidBody* body = player.StandingOn >= 0 ? SolidOfEntry(player.StandingOn) : nullptr;
     return body != nullptr && (body->vx != 0 || body->vy != 0);
@@ -388,6 +419,84 @@ class Pilot {
 
   // Tries every move from where the mech stands with the mech's own motion rules and keeps
   // the one that ends nearest the goal along the way; stands when none gets nearer.
+  struct TryResult {
+    bool dead = false, landed = false, carried = false;
+    double x = 0, y = 0;
+    int frames = 0;
+  };
+
+  // The move from frame `from` on, tried with the mech's own motion rules on the terrain,
+  // meeting moving platforms where they will be.
+  static TryResult Try(const Move& move, int from, const std::vector<MovingPlatform>& moving, const MechLimits& limits) {
+    TryResult o;
+    Player mech = player;
+    bool airborne = mech.AirState != AIR_GROUNDED;
+    int grounded = 0;
+    int frame = from;
+    for (; frame < move.length; ++frame) {
+      const int t = frame - from + 1;  // frames from now
+      PlayerFrameWork work;
+      const double feetBefore = mech.Y + mech.BottomExtent;
+      if (!StepMechOnTerrain(mech, work, ControlsAt(move, frame), limits)) {
+        o.dead = true;
+        return o;
+      }
+      double landedX = 0;
+      for (const MovingPlatform& p : moving) {
+        if (mech.VY > 0 && LandsOn(p, t, mech.X, feetBefore, mech.Y + mech.BottomExtent, &landedX)) {
+          o.carried = true;
+          mech.Y = p.top + p.vy * t - mech.BottomExtent;
+          mech.AirState = AIR_GROUNDED;
+          break;
+        }
+      }
+      if (o.carried) break;
+      // Into a moving platform anywhere but its top: crushed or thrown, so not this way.
+      for (const MovingPlatform& p : moving) {
+        const double top = p.top + p.vy * t, px = p.x + p.vx * t;
+        if (std::abs(mech.X - px) < p.halfWidth + 12 && mech.Y + mech.BottomExtent > top + 2 &&
+            mech.Y - mech.TopExtent < top + p.height + 8) {
+          o.dead = true;
+          return o;
+        }
+      }
+      if (mech.AirState != AIR_GROUNDED) {
+        airborne = true;
+        grounded = 0;
+      } else if (airborne && ++grounded >= 2) {
+        break;
+      }
+    }
+    o.landed = mech.AirState == AIR_GROUNDED;
+    o.x = mech.X;
+    o.y = mech.Y;
+    o.frames = frame - from;
+    return o;
+  }
+
+  MechLimits Limits() const {
+    return {double(camera.LimitLeft), double(camera.LimitRight), double(camera.LimitBottom)};
+  }
+
+  // In the air, the rest of the move is tried again while machinery moves about: a lift
+  // that came down into its path since it began makes the mech let go and turn away.
+  void CheckMoveInFlight() {
+    const std::vector<MovingPlatform> moving = MovingPlatforms();
+    if (moving.empty()) return;
+    if (!Try(move_, moveFrame_, moving, Limits()).dead) return;
+    int away = 0;
+    double nearest = 1e9;
+    for (const MovingPlatform& p : moving) {
+      if (std::abs(p.x - player.X) < nearest) {
+        nearest = std::abs(p.x - player.X);
+        away = p.x < player.X ? 1 : -1;
+      }
+    }
+    move_ = {0, away, PLAN_FRAMES, away, 40};
+    moveFrame_ = 0;
+    leftGround_ = true;
+  }
+
   void ChooseMove(bool anyMove) {
     leftGround_ = false;
     moveFrame_ = 0;
@@ -400,7 +509,7 @@ class Pilot {
       return;
     }
     PlatformStamp stamp;
-    const MechLimits limits{double(camera.LimitLeft), double(camera.LimitRight), double(camera.LimitBottom)};
+    const MechLimits limits = Limits();
     struct Tried {
       Move move;
       int distance;
@@ -412,43 +521,16 @@ class Pilot {
     for (const Move& move : moves_) {
       // Off a moving platform the mech jumps: a walk would be carried off its edge.
       if (onMover && move.hold == 0) continue;
-      Player mech = player;
-      mech.Invulnerable = 0;
-      bool airborne = false, dead = false, carried = false;
-      int frames = 0, grounded = 0;
-      for (; frames < move.length; ++frames) {
-        PlayerFrameWork work;
-        const double feetBefore = mech.Y + mech.BottomExtent;
-        if (!StepMechOnTerrain(mech, work, ControlsAt(move, frames), limits)) {
-          dead = true;
-          break;
-        }
-        double landedX = 0;
-        for (const MovingPlatform& p : moving) {
-          if (mech.VY > 0 && LandsOn(p, frames + 1, mech.X, feetBefore, mech.Y + mech.BottomExtent, &landedX)) {
-            carried = true;
-            mech.Y = p.top + p.vy * (frames + 1) - mech.BottomExtent;
-            mech.AirState = AIR_GROUNDED;
-            break;
-          }
-        }
-        if (carried) break;
-        if (mech.AirState != AIR_GROUNDED) {
-          airborne = true;
-          grounded = 0;
-        } else if (airborne && ++grounded >= 2) {
-          break;
-        }
-      }
-      if (dead || mech.AirState != AIR_GROUNDED) continue;
+      const TryResult o = Try(move, 0, moving, limits);
+      if (o.dead || !o.landed) continue;
       // From one moving platform to another is a leap of faith: it rides instead.
-      if (onMover && carried) continue;
+      if (onMover && o.carried) continue;
       // On a platform the cell is taken a little above its top: the platform is no terrain.
-      const int d = carried ? DistanceAt(mech.X, mech.Y - 8) : DistanceAt(mech.X, mech.Y);
+      const int d = o.carried ? DistanceAt(o.x, o.y - 8) : DistanceAt(o.x, o.y);
       if (d < 0 && !anyMove) continue;
       Move kept = move;
-      kept.length = frames + 1;
-      tried.push_back({kept, d, frames});
+      kept.length = o.frames + 1;
+      tried.push_back({kept, d, o.frames});
     }
     const Tried* best = nullptr;
     for (const Tried& t : tried) {
