@@ -9,6 +9,7 @@
 #include "base/game_state.h"
 #include "base/play_modes.h"
 #include "bullets/bullet_pool.h"
+#include "bullets/missile_pool.h"
 #include "clear_route.h"
 #include "core/camera.h"
 #include "core/collision.h"
@@ -39,6 +40,8 @@ constexpr int STUCK_PATIENCE = 90;    // frames with no move forward before it t
 constexpr int SHELL_LOOKAHEAD = 18;   // frames ahead a shell is followed
 constexpr int SHELL_MARGIN = 14;      // pixels beyond the hit circles that count as a hit
 constexpr int DODGE_HOLD = 12;
+constexpr size_t PLAN_AHEAD_SPOTS = 40;  // standing spots searched for a way on
+constexpr double MISSILE_RANGE = 260;  // mines and missiles this near are shot first
 constexpr int FRUITLESS_PATIENCE = 180;  // frames of shots that hurt nothing
 
 // One move from where the mech stands, as the map compiler's reach check tries them: the
@@ -163,6 +166,15 @@ Target NearestTarget() {
     if (e.State == ENEMY_FREE || e.Layer != PLAYING_LAYER || !BodyHittable(e) || e.Hp < 0) continue;
     consider(e.X, e.Y + e.BodyOffsetY);
   }
+  // A mine or a missile closing in comes first: shot down, it hurts nobody.
+  const Target far = best;
+  best = Target{};
+  for (const Missile& m : MissilePool) {
+    if (m.State == MISSILE_FREE || m.Hp < 0 || std::hypot(m.X - player.X, m.Y - player.Y) > MISSILE_RANGE) continue;
+    consider(m.X, m.Y);
+  }
+  if (best.found) return best;
+  best = far;
   for (const EnemyPart& part : PartPool) {
     if (part.State != PART_ACTIVE || !part.Placed || part.HitRole < PART_HIT_TARGET) continue;
     const Enemy* owner = PartOwner(part);
@@ -188,18 +200,28 @@ int64_t TargetHpInView() {
   return total;
 }
 
-// A shell on its way into the mech within the next few frames.
+// Whether something at (x, y) moving by (vx, vy) a frame meets the mech within a few frames.
+bool Closing(double x0, double y0, double vx, double vy, int radius) {
+  if (std::abs(x0 - player.X) > 200 || std::abs(y0 - player.Y) > 200) return false;
+  for (int t = 1; t <= SHELL_LOOKAHEAD; ++t) {
+    const double x = x0 + vx * t, y = y0 + vy * t;
+    for (int c = 0; c < PLAYER_HIT_CIRCLES; ++c) {
+      const double cx = player.X + player.HitOffsetX[c], cy = player.Y + player.HitOffsetY[c];
+      if (std::hypot(x - cx, y - cy) < player.HitRadius[c] + radius + SHELL_MARGIN) return true;
+    }
+  }
+  return false;
+}
+
+// A shell or a missile on its way into the mech within the next few frames.
 bool ShellComing() {
   for (const EnemyBullet& b : EnemyBulletPool) {
     if (b.State == BULLET_FREE || b.HitRadius[0] < 0) continue;
-    if (std::abs(b.X - player.X) > 200 || std::abs(b.Y - player.Y) > 200) continue;
-    for (int t = 1; t <= SHELL_LOOKAHEAD; ++t) {
-      const double x = b.X + b.VX * t, y = b.Y + b.VY * t;
-      for (int c = 0; c < PLAYER_HIT_CIRCLES; ++c) {
-        const double cx = player.X + player.HitOffsetX[c], cy = player.Y + player.HitOffsetY[c];
-        if (std::hypot(x - cx, y - cy) < player.HitRadius[c] + b.HitRadius[0] + SHELL_MARGIN) return true;
-      }
-    }
+    if (Closing(b.X, b.Y, b.VX, b.VY, b.HitRadius[0])) return true;
+  }
+  for (const Missile& m : MissilePool) {
+    if (m.State == MISSILE_FREE || m.CircleRadius[0] < 0) continue;
+    if (Closing(m.X, m.Y, m.VX, m.VY, m.CircleRadius[0])) return true;
   }
   return false;
 }
@@ -423,13 +445,15 @@ class Pilot {
     bool dead = false, landed = false, carried = false;
     double x = 0, y = 0;
     int frames = 0;
+    Player mech;  // where and how it stands at the end
   };
 
   // The move from frame `from` on, tried with the mech's own motion rules on the terrain,
   // meeting moving platforms where they will be.
-  static TryResult Try(const Move& move, int from, const std::vector<MovingPlatform>& moving, const MechLimits& limits) {
+  static TryResult Try(const Move& move, int from, const std::vector<MovingPlatform>& moving, const MechLimits& limits,
+                       const Player& start = player) {
     TryResult o;
-    Player mech = player;
+    Player mech = start;
     bool airborne = mech.AirState != AIR_GROUNDED;
     int grounded = 0;
     int frame = from;
@@ -471,7 +495,48 @@ class Pilot {
     o.x = mech.X;
     o.y = mech.Y;
     o.frames = frame - from;
+    o.mech = mech;
     return o;
+  }
+
+  // A few moves ahead: the first move of the shortest chain of landings that brings the
+  // mech nearer than `here` (a climb that first goes sideways or back), searched spot by
+  // spot from where the mech stands.
+  bool PlanAhead(int here, const MechLimits& limits, Move* first) {
+    struct Node {
+      Player mech;
+      Move first;
+      int depth;
+    };
+    std::vector<Node> queue{{player, Move{}, 0}};
+    std::vector<long long> seen;
+    const std::vector<MovingPlatform> none;
+    for (size_t next = 0; next < queue.size() && next < PLAN_AHEAD_SPOTS; ++next) {
+      const Node node = queue[next];
+      for (const Move& move : moves_) {
+        const TryResult o = Try(move, 0, none, limits, node.mech);
+        if (o.dead || !o.landed) continue;
+        const RouteCell cell = CellOfMech(o.x, o.y, player.BottomExtent);
+        const long long key = (long long)cell.column * 100000 + cell.row;
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        Move kept = move;
+        kept.length = o.frames + 1;
+        const Move chainStart = node.depth == 0 ? kept : node.first;
+        const int d = DistanceAt(o.x, o.y);
+        if (d >= 0 && d < here) {
+          *first = chainStart;
+          return true;
+        }
+        Player standing = o.mech;
+        standing.VX = standing.VY = 0;
+        standing.AirState = AIR_GROUNDED;
+        standing.LandingSquat = 0;
+        standing.BoostFrames = 0;
+        queue.push_back({standing, chainStart, node.depth + 1});
+      }
+    }
+    return false;
   }
 
   MechLimits Limits() const {
@@ -544,7 +609,14 @@ class Pilot {
       move_ = best->move;
       return;
     }
-    // Nothing gets nearer: wait a while (a gate, a lift), then try anything that lands.
+    // Nothing gets nearer in one move: a few moves ahead, then, waiting a while (a gate, a
+    // lift), anything that lands.
+    Move ahead;
+    if (!anyMove && here > 0 && !onMover && PlanAhead(here, limits, &ahead)) {
+      stuck_ = 0;
+      move_ = ahead;
+      return;
+    }
     if (anyMove || (++stuck_ > STUCK_PATIENCE / 10 && !tried.empty() && Next() % 8 == 0)) {
       if (tried.empty()) return;
       move_ = tried[Next() % tried.size()].move;
