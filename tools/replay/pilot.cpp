@@ -40,9 +40,12 @@ constexpr int STUCK_PATIENCE = 90;    // frames with no move forward before it t
 constexpr int SHELL_LOOKAHEAD = 18;   // frames ahead a shell is followed
 constexpr int SHELL_MARGIN = 14;      // pixels beyond the hit circles that count as a hit
 constexpr int DODGE_HOLD = 12;
+constexpr int DODGE_LOOKAHEAD = 30;  // frames of a dodge followed against the threats
 constexpr size_t PLAN_AHEAD_SPOTS = 40;  // standing spots searched for a way on
 constexpr double MISSILE_RANGE = 260;  // mines and missiles this near are shot first
 constexpr int FRUITLESS_PATIENCE = 180;  // frames of shots that hurt nothing
+constexpr int FOCUS_PATIENCE = 150;      // frames one target may stay whole under fire
+constexpr int IGNORE_FRAMES = 600;       // before it is tried again
 
 // One move from where the mech stands, as the map compiler's reach check tries them: the
 // jump held for `hold` frames from the first (0: walk), direction `first` (-1, 0, +1) for
@@ -87,11 +90,14 @@ std::vector<Move> Moves() {
 // tried (the motion rules the moves use see only the terrain); put back afterwards.
 class PlatformStamp {
  public:
-  PlatformStamp() {
+  // With standingOnToo, the moving platform the mech stands on is stamped where it is (for
+  // short steps on it).
+  explicit PlatformStamp(bool standingOnToo = false) {
     for (int entry = 0; entry < PlatformTable.used; ++entry) {
       const SolidBody* body = SolidOfEntry(entry);
       // Moving platforms are met where they will be (MovingPlatforms).
-      if (body == nullptr || body->vx != 0 || body->vy != 0) continue;
+      const bool moving = body != nullptr && (body->vx != 0 || body->vy != 0);
+      if (body == nullptr || (moving && !(standingOnToo && entry == player.StandingOn))) continue;
       const int left = int(std::floor((body->x - body->halfWidth + 4) / TILE_SIZE));
       const int right = int(std::floor((body->x + body->halfWidth - 4) / TILE_SIZE));
       const int row = int(std::floor((body->y - body->up + 4) / TILE_SIZE));
@@ -140,48 +146,59 @@ bool LandsOn(const MovingPlatform& p, int t, double x, double feetBefore, double
   return true;
 }
 
+bool InView(double x, double y) {
+  const int sx = WorldToScreenX(x), sy = WorldToScreenY(y);
+  return sx >= 4 && sx < PLAY_WIDTH - 4 && sy >= 4 && sy < PLAY_HEIGHT - 4;
+}
+
 struct Target {
   bool found = false;
   double x = 0, y = 0;
+  uint64_t key = 0;  // which enemy, part or missile: its kind and serial
+  int64_t hp = 0;
 };
 
-bool InView(double x, double y) {
-  const int sx = WorldToScreenX(x), sy = WorldToScreenY(y);
-  return sx >= 8 && sx < PLAY_WIDTH - 8 && sy >= 8 && sy < PLAY_HEIGHT - 8;
-}
+constexpr uint64_t ENEMY_KEY = 1ull << 32, PART_KEY = 2ull << 32, MISSILE_KEY = 3ull << 32;
 
-// The nearest thing in view that shots hurt: an enemy's body or a vulnerable part.
-Target NearestTarget() {
+// Targets the mech's shots left whole for a long while (behind cover, or hurt only
+// elsewhere), passed over until `until`.
+struct Ignored {
+  uint64_t key;
+  int until;
+};
+
+// The nearest thing in view that shots hurt (an enemy's body or a vulnerable part), or a
+// mine or missile closing in, which comes first: shot down, it hurts nobody.
+Target NearestTarget(const std::vector<Ignored>& ignored) {
   Target best;
   double bestDistance = 0;
-  auto consider = [&](double x, double y) {
+  auto consider = [&](double x, double y, uint64_t key, int64_t hp) {
     if (!InView(x, y)) return;
+    for (const Ignored& i : ignored) {
+      if (i.key == key) return;
+    }
     const double d = std::hypot(x - player.X, y - player.Y);
     if (!best.found || d < bestDistance) {
-      best = {true, x, y};
+      best = {true, x, y, key, hp};
       bestDistance = d;
     }
   };
-  for (const Enemy& e : EnemyPool) {
-    if (e.State == ENEMY_FREE || e.Layer != PLAYING_LAYER || !BodyHittable(e) || e.Hp < 0) continue;
-    consider(e.X, e.Y + e.BodyOffsetY);
-  }
-  // A mine or a missile closing in comes first: shot down, it hurts nobody.
-  const Target far = best;
-  best = Target{};
   for (const Missile& m : MissilePool) {
     if (m.State == MISSILE_FREE || m.Hp < 0 || std::hypot(m.X - player.X, m.Y - player.Y) > MISSILE_RANGE) continue;
-    consider(m.X, m.Y);
+    consider(m.X, m.Y, MISSILE_KEY | m.Serial, m.Hp);
   }
   if (best.found) return best;
-  best = far;
+  for (const Enemy& e : EnemyPool) {
+    if (e.State == ENEMY_FREE || e.Layer != PLAYING_LAYER || !BodyHittable(e) || e.Hp < 0) continue;
+    consider(e.X, e.Y + e.BodyOffsetY, ENEMY_KEY | e.Serial, e.Hp);
+  }
   for (const EnemyPart& part : PartPool) {
     if (part.State != PART_ACTIVE || !part.Placed || part.HitRole < PART_HIT_TARGET) continue;
     const Enemy* owner = PartOwner(part);
     if (owner == nullptr || owner->State != ENEMY_ACTIVE || owner->Layer != PLAYING_LAYER) continue;
     const int32_t hp = part.HitClass == 0 ? owner->Hp : part.Hp;
     if (hp < 0) continue;
-    consider(part.X, part.Y + part.HitYOffset);
+    consider(part.X, part.Y + part.HitYOffset, PART_KEY | part.Serial, hp);
   }
   return best;
 }
@@ -200,30 +217,71 @@ int64_t TargetHpInView() {
   return total;
 }
 
-// Whether something at (x, y) moving by (vx, vy) a frame meets the mech within a few frames.
-bool Closing(double x0, double y0, double vx, double vy, int radius) {
-  if (std::abs(x0 - player.X) > 200 || std::abs(y0 - player.Y) > 200) return false;
-  for (int t = 1; t <= SHELL_LOOKAHEAD; ++t) {
-    const double x = x0 + vx * t, y = y0 + vy * t;
-    for (int c = 0; c < PLAYER_HIT_CIRCLES; ++c) {
-      const double cx = player.X + player.HitOffsetX[c], cy = player.Y + player.HitOffsetY[c];
-      if (std::hypot(x - cx, y - cy) < player.HitRadius[c] + radius + SHELL_MARGIN) return true;
+// A shell, bomb or missile in flight, followed in a straight line.
+struct Threat {
+  double x, y, vx, vy;
+  int radius;
+};
+
+// Where each shell and missile was a frame ago: many fly by their angle and speed, so
+// their motion is read from where they went.
+struct Seen {
+  bool there = false;
+  double x = 0, y = 0;
+};
+
+struct ShellMemory {
+  Seen shells[BULLET_POOL_SIZE];
+  Seen missiles[MISSILE_POOL_SIZE];
+
+  void Remember() {
+    for (int i = 0; i < BULLET_POOL_SIZE; ++i) {
+      const EnemyBullet& b = EnemyBulletPool[i];
+      shells[i] = {b.State != BULLET_FREE, b.X, b.Y};
+    }
+    for (int i = 0; i < MISSILE_POOL_SIZE; ++i) {
+      const Missile& m = MissilePool[i];
+      missiles[i] = {m.State != MISSILE_FREE, m.X, m.Y};
     }
   }
-  return false;
+};
+
+std::vector<Threat> Threats(const ShellMemory& memory) {
+  std::vector<Threat> found;
+  auto add = [&](double x, double y, const Seen& before, int radius) {
+    if (radius < 0 || std::abs(x - player.X) > 320 || std::abs(y - player.Y) > 320) return;
+    double vx = 0, vy = 0;
+    if (before.there && std::abs(x - before.x) < 64 && std::abs(y - before.y) < 64) {
+      vx = x - before.x;
+      vy = y - before.y;
+    }
+    found.push_back({x, y, vx, vy, radius});
+  };
+  for (int i = 0; i < BULLET_POOL_SIZE; ++i) {
+    const EnemyBullet& b = EnemyBulletPool[i];
+    if (b.State != BULLET_FREE && b.HitsPlayer) add(b.X, b.Y, memory.shells[i], b.HitRadius[0]);
+  }
+  for (int i = 0; i < MISSILE_POOL_SIZE; ++i) {
+    const Missile& m = MissilePool[i];
+    if (m.State != MISSILE_FREE) add(m.X, m.Y, memory.missiles[i], m.CircleRadius[0]);
+  }
+  return found;
 }
 
-// A shell or a missile on its way into the mech within the next few frames.
-bool ShellComing() {
-  for (const EnemyBullet& b : EnemyBulletPool) {
-    if (b.State == BULLET_FREE || b.HitRadius[0] < 0) continue;
-    if (Closing(b.X, b.Y, b.VX, b.VY, b.HitRadius[0])) return true;
+// The first frame (1..) on which a threat meets the mech going along the path (its place
+// on each frame from the next one on); past the path's end when none does.
+int FirstHit(const std::vector<Threat>& threats, const std::vector<std::pair<double, double>>& path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    const double t = double(i + 1);
+    for (const Threat& h : threats) {
+      const double x = h.x + h.vx * t, y = h.y + h.vy * t;
+      for (int c = 0; c < PLAYER_HIT_CIRCLES; ++c) {
+        const double cx = path[i].first + player.HitOffsetX[c], cy = path[i].second + player.HitOffsetY[c];
+        if (std::hypot(x - cx, y - cy) < player.HitRadius[c] + h.radius + SHELL_MARGIN) return int(i + 1);
+      }
+    }
   }
-  for (const Missile& m : MissilePool) {
-    if (m.State == MISSILE_FREE || m.CircleRadius[0] < 0) continue;
-    if (Closing(m.X, m.Y, m.VX, m.VY, m.CircleRadius[0])) return true;
-  }
-  return false;
+  return int(path.size()) + 1;
 }
 
 class Pilot {
@@ -259,16 +317,19 @@ class Pilot {
     }
     sceneFrames_ = 0;
     if (++stageFrames_ > STAGE_FRAME_LIMIT) return End("frame limit in stage " + std::to_string(game.Stage));
+    if (trace_ && game.hp < lastHp_) std::fprintf(stderr, "stage %d frame %d (run frame %d): hit, hit points %d -> %d\n", int(game.Stage), stageFrames_, outcome_.frames, lastHp_, int(game.hp));
+    lastHp_ = game.hp;
     if (trace_ && (stageFrames_ % 60 == 0 || (std::getenv("GT_PILOT_FROM") != nullptr && stageFrames_ >= std::atoi(std::getenv("GT_PILOT_FROM"))))) Trace();
     Shoot(f);
     if (ControlMode == CONTROL_NORMAL && !game.stageCleared) Steer(f);
+    shellMemory_.Remember();
     return true;
   }
 
  private:
   void Trace() const {
-    std::fprintf(stderr, "stage %d frame %d: mech (%.0f, %.0f) hp %d, way %d, move hold %d dir %d/%d at %d of %d, waves %d, kills left %d\n",
-                 int(game.Stage), stageFrames_, player.X, player.Y, int(game.hp),
+    std::fprintf(stderr, "stage %d frame %d: mech (%.0f, %.0f) control %d hp %d, way %d, move hold %d dir %d/%d at %d of %d, waves %d, kills left %d\n",
+                 int(game.Stage), stageFrames_, player.X, player.Y, int(ControlMode), int(game.hp),
                  distance_.empty() ? -2 : DistanceAt(player.X, player.Y), move_.hold, move_.first, move_.then,
                  moveFrame_, move_.length, int(world.WaveCounter), int(world.RequiredKills));
     for (int entry = 0; entry < PlatformTable.used; ++entry) {
@@ -280,6 +341,12 @@ class Pilot {
     }
     for (const Enemy& e : EnemyPool) {
       if (e.State == ENEMY_FREE || !e.Required) continue;
+      for (const EnemyPart& part : PartPool) {
+        if (part.State != PART_ACTIVE || PartOwner(part) != &e || part.HitRole < PART_HIT_TARGET) continue;
+        std::fprintf(stderr, "      part type %d at (%.0f, %.0f) hp %d hit class %d placed %d screen (%d, %d)\n", int(part.Type), part.X,
+                     part.Y + part.HitYOffset, int(part.Hp), int(part.HitClass), int(part.Placed),
+                     WorldToScreenX(part.X), WorldToScreenY(part.Y + part.HitYOffset));
+      }
       std::fprintf(stderr, "    required type %d slot %d at (%.0f, %.0f) hp %d state %d layer %d hittable %d\n", int(e.Type),
                    int(e.Slot), e.X, e.Y + e.BodyOffsetY, int(e.Hp), int(e.State), int(e.Layer), int(BodyHittable(e)));
     }
@@ -309,7 +376,20 @@ class Pilot {
   }
 
   void Shoot(platform::InputFrame* f) {
-    const Target target = NearestTarget();
+    ignored_.erase(std::remove_if(ignored_.begin(), ignored_.end(), [&](const Ignored& i) { return i.until <= stageFrames_; }),
+                   ignored_.end());
+    const Target target = NearestTarget(ignored_);
+    if (target.found) {
+      // A target its shots leave whole for long is passed over for a while.
+      if (target.key != focusKey_ || target.hp < focusHp_) {
+        focusKey_ = target.key;
+        focusSince_ = stageFrames_;
+      } else if (stageFrames_ - focusSince_ > FOCUS_PATIENCE) {
+        ignored_.push_back({target.key, stageFrames_ + IGNORE_FRAMES});
+        focusKey_ = 0;
+      }
+      focusHp_ = target.hp;
+    }
     // Shots that hurt nothing for a long while (the target behind cover): time to move.
     const int64_t hp = TargetHpInView();
     if (!target.found || hp < lastTargetHp_) fruitless_ = 0;
@@ -366,7 +446,9 @@ class Pilot {
       move_ = {0, clearOut, 16, 0, 16};
       moveFrame_ = 0;
       leftGround_ = false;
-    } else if (moveFrame_ >= move_.length && grounded) {
+    }
+    bool hunting = false;
+    if (moveFrame_ >= move_.length && grounded) {
       if (fruitless_ > FRUITLESS_PATIENCE) {
         // Shots that tell nothing: somewhere else, anywhere it lands.
         fruitless_ = 0;
@@ -374,22 +456,18 @@ class Pilot {
       } else if (goal == nullptr || DistanceAt(player.X, player.Y) < 0) {
         // No way on (a boss's arena, a locked hall, a gate): it opens once what holds it is
         // down, so the mech goes after that.
-        return Hunt(f);
+        hunting = true;
       } else {
         ChooseMove(false);
       }
     }
-    if (grounded && dodging_ == 0 && ShellComing()) {
-      // Over the shell: a short hop where the mech stands.
-      move_ = {DODGE_HOLD, 0, PLAN_FRAMES, 0, 40};
-      moveFrame_ = 0;
-      dodging_ = 40;
-    }
+    if (grounded && dodging_ == 0) Dodge();
     if (dodging_ > 0) --dodging_;
     if (!grounded && moveFrame_ < move_.length && move_.hold > 0) {
       PlatformStamp stamp;
       CheckMoveInFlight();
     }
+    if (moveFrame_ >= move_.length && hunting) Hunt(f);
     if (moveFrame_ < move_.length) {
       const MechControls controls = ControlsAt(move_, moveFrame_);
       if (controls.jump > 0) f->keys[KEY_SPACE] = 1;
@@ -419,6 +497,50 @@ class Pilot {
       f->keys[KEY_SPACE] = 1;
       huntBlocked_ = 0;
     }
+  }
+
+  // Out of the way of shells, bombs and missiles about to hit where the mech is going: of a
+  // few short steps and hops, the one they meet latest (or not at all).
+  void Dodge() {
+    const std::vector<Threat> threats = Threats(shellMemory_);
+    if (threats.empty()) return;
+    PlatformStamp stamp(true);
+    const MechLimits limits = Limits();
+    const std::vector<MovingPlatform> none;
+    auto hitAlong = [&](const Move& move, int from) {
+      std::vector<std::pair<double, double>> path;
+      const TryResult o = Try(move, from, none, limits, player, &path);
+      if (o.dead) return 0;
+      while (path.size() < size_t(DODGE_LOOKAHEAD)) path.push_back(path.empty() ? std::make_pair(player.X, player.Y) : path.back());
+      path.resize(DODGE_LOOKAHEAD);
+      return FirstHit(threats, path);
+    };
+    const Move going = moveFrame_ < move_.length ? move_ : Move{0, 0, DODGE_LOOKAHEAD, 0, DODGE_LOOKAHEAD};
+    const int goingHit = hitAlong(going, moveFrame_ < move_.length ? moveFrame_ : 0);
+    if (goingHit > SHELL_LOOKAHEAD) return;
+    static const Move STEPS[] = {
+        {0, 0, DODGE_LOOKAHEAD, 0, DODGE_LOOKAHEAD},   {0, -1, DODGE_LOOKAHEAD, -1, 24}, {0, 1, DODGE_LOOKAHEAD, 1, 24},
+        {DODGE_HOLD, 0, PLAN_FRAMES, 0, 40},          {DODGE_HOLD, -1, PLAN_FRAMES, -1, 40},
+        {DODGE_HOLD, 1, PLAN_FRAMES, 1, 40},          {29, 0, PLAN_FRAMES, 0, 60},
+        {29, -1, PLAN_FRAMES, -1, 60},                 {29, 1, PLAN_FRAMES, 1, 60},
+        {0, -1, 12, 1, 24},                            {0, 1, 12, -1, 24},
+    };
+    int bestHit = goingHit;
+    const Move* best = nullptr;
+    const int start = int(Next() % std::size(STEPS));
+    for (size_t i = 0; i < std::size(STEPS); ++i) {
+      const Move& step = STEPS[(start + i) % std::size(STEPS)];
+      const int hit = hitAlong(step, 0);
+      if (hit > bestHit) {
+        bestHit = hit;
+        best = &step;
+      }
+    }
+    if (best == nullptr) return;
+    move_ = *best;
+    moveFrame_ = 0;
+    leftGround_ = false;
+    dodging_ = 12;
   }
 
   // The way out from under a platform coming down over the mech (-1 left, +1 right), 0
@@ -451,7 +573,7 @@ class Pilot {
   // The move from frame `from` on, tried with the mech's own motion rules on the terrain,
   // meeting moving platforms where they will be.
   static TryResult Try(const Move& move, int from, const std::vector<MovingPlatform>& moving, const MechLimits& limits,
-                       const Player& start = player) {
+                       const Player& start = player, std::vector<std::pair<double, double>>* path = nullptr) {
     TryResult o;
     Player mech = start;
     bool airborne = mech.AirState != AIR_GROUNDED;
@@ -465,6 +587,7 @@ class Pilot {
         o.dead = true;
         return o;
       }
+      if (path != nullptr) path->emplace_back(mech.X, mech.Y);
       double landedX = 0;
       for (const MovingPlatform& p : moving) {
         if (mech.VY > 0 && LandsOn(p, t, mech.X, feetBefore, mech.Y + mech.BottomExtent, &landedX)) {
@@ -651,6 +774,12 @@ class Pilot {
   int stuck_ = 0;
   int dodging_ = 0;
   int64_t lastTargetHp_ = 0;
+  int lastHp_ = 0;
+  ShellMemory shellMemory_;
+  std::vector<Ignored> ignored_;
+  uint64_t focusKey_ = 0;
+  int64_t focusHp_ = 0;
+  int focusSince_ = 0;
   int fruitless_ = 0;
   int huntBlocked_ = 0;
 };

@@ -12,7 +12,8 @@
 //                                                      recording and its digest log beside it
 //                                                      agree (GT_UPDATE_GOLDEN=1 rewrites them)
 //   gravel_replay cleared <file.replay> <stages>       play back; fails unless the run
-//                                                      cleared that many stages
+//                                                      cleared that many stages (and, begun
+//                                                      at a stage, went on to the next)
 //   gravel_replay pilot <stage> <difficulty> <file.replay> [stages] [tries]
 //                                                      let the pilot (pilot.h) play from the
 //                                                      stage until it clears the stages, trying
@@ -203,7 +204,7 @@ int Pilot(const fs::path& gameDir, int argc, char** argv) {
     }
     // Played back from the file, the recording must clear as the pilot did.
     const replay::RunResult check = replay::PlayRecording(gameDir, recording, nullptr);
-    if (check.summary.stagesCleared < stages) {
+    if (check.summary.stagesCleared < stages || check.summary.stageReached < stage + stages) {
       std::printf("  played back it cleared only %d: not kept\n", check.summary.stagesCleared);
       continue;
     }
@@ -224,7 +225,9 @@ int Cleared(const fs::path& gameDir, const fs::path& file, const char* stagesTex
   if (!LoadRecording(file, &recording)) return 2;
   const replay::RunResult result = replay::PlayRecording(gameDir, recording, nullptr);
   std::printf("%s: %s\n", file.filename().c_str(), replay::SummaryLine(result.summary).c_str());
-  return result.exitCode == 0 && result.summary.stagesCleared >= stages ? 0 : 1;
+  // From a stage, the run must also have gone on to the stage after the last it cleared.
+  const bool wentOn = recording.stage == 0 || result.summary.stageReached >= recording.stage + stages;
+  return result.exitCode == 0 && result.summary.stagesCleared >= stages && wentOn ? 0 : 1;
 }
 
 }  // namespace
