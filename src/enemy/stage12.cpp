@@ -43,14 +43,14 @@ constexpr int LIFT = 3 * 64 + 26;
 enum CarrierPhase : int16_t { COMING_IN = 0, HOVERING = 1 };
 
 constexpr int LIFT_HALF_WIDTH = 96, LIFT_HALF_HEIGHT = 32;
-constexpr double LIFT_CLEARANCE = 16;
+constexpr double LIFT_CLEARANCE = 24;
 
-// A lift that came out of the belly onto a mech boosting up there would crush it: the
-// carrier holds it until the mech is out of the way.
-bool MechWhereLiftAppears(double x, double y) {
+// A lift that came out of the belly onto a mech boosting up there, or that came down on a
+// mech standing under it before it could get away, would crush it: the carrier holds it
+// until the mech is out from under it.
+bool MechUnderLift(double x, double y) {
   return std::fabs(player.X - x) < LIFT_HALF_WIDTH + player.HalfWidth + LIFT_CLEARANCE &&
-         player.Y + player.BottomExtent > y - LIFT_HALF_HEIGHT - LIFT_CLEARANCE &&
-         player.Y - player.TopExtent < y + LIFT_HALF_HEIGHT + LIFT_CLEARANCE;
+         player.Y + player.BottomExtent > y - LIFT_HALF_HEIGHT - LIFT_CLEARANCE;
 }
 
 void RunCarrier(Enemy& e) {
@@ -73,7 +73,7 @@ void RunCarrier(Enemy& e) {
   e.Y = e.WorkReal[1] + CARRIER_BOB * SinA(NormalizeAngle(e.Age * 8));
   if (e.Phase == COMING_IN) {
     ExtendLegs(e, false);
-    if (std::fabs(toGo) < 2 && !MechWhereLiftAppears(e.X, e.WorkReal[1] + LIFT_BELOW)) {
+    if (std::fabs(toGo) < 2 && !MechUnderLift(e.X, e.WorkReal[1] + LIFT_BELOW)) {
       e.Phase = HOVERING;
       StartShake(CARRIER_RUMBLE);
       PlaySoundEffect(SE_QUAKE_LONG);

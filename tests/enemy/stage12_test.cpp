@@ -25,7 +25,7 @@ TEST_F(Stage12Test, TheCarrierComesInAndLowersALiftOntoTheFloorBelow) {
   EXPECT_DOUBLE_EQ(lift->Y + 32, 15 * 32) << "its feet on the floor";
 }
 
-TEST_F(Stage12Test, TheCarrierHoldsItsLiftWhileTheMechIsWhereTheLiftWouldAppear) {
+TEST_F(Stage12Test, TheCarrierHoldsItsLiftWhileTheMechIsUnderIt) {
   Enemy& carrier = Spawn(24, 400, 80);
   // Under the belly, where the lift comes out (the carrier hovers 96 lower than its cell
   // and the lift hangs 150 under it).
@@ -39,6 +39,9 @@ TEST_F(Stage12Test, TheCarrierHoldsItsLiftWhileTheMechIsWhereTheLiftWouldAppear)
   };
   Run(carrier, 300);
   EXPECT_FALSE(liftOut()) << "a lift appearing on the mech would crush it";
+  player.Y += 200;  // on the floor below
+  Run(carrier, 2);
+  EXPECT_FALSE(liftOut()) << "it would come down on the mech before it could get away";
   player.X = 150;
   Run(carrier, 2);
   EXPECT_TRUE(liftOut()) << "lowered once the mech is out of the way";

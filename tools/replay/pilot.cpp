@@ -40,6 +40,7 @@ constexpr int STUCK_PATIENCE = 90;    // frames with no move forward before it t
 constexpr int SHELL_LOOKAHEAD = 18;   // frames ahead a shell is followed
 constexpr int SHELL_MARGIN = 14;      // pixels beyond the hit circles that count as a hit
 constexpr int DODGE_HOLD = 12;
+constexpr double UNDER_MARGIN = 40;  // beside a platform coming down, still under it
 constexpr int DODGE_LOOKAHEAD = 30;  // frames of a dodge followed against the threats
 constexpr size_t PLAN_AHEAD_SPOTS = 40;  // standing spots searched for a way on
 constexpr double MISSILE_RANGE = 260;  // mines and missiles this near are shot first
@@ -443,7 +444,7 @@ class Pilot {
     const int clearOut = OutFromUnderDescent();
     if (clearOut != 0 && (moveFrame_ >= move_.length || move_.hold > 0)) {
       // A platform coming down over the mech would crush it: out from under it first.
-      move_ = {0, clearOut, 16, 0, 16};
+      move_ = {0, clearOut, 30, 0, 30};
       moveFrame_ = 0;
       leftGround_ = false;
     }
@@ -545,13 +546,13 @@ class Pilot {
 
   // The way out from under a platform coming down over the mech (-1 left, +1 right), 0
   // when none is.
-  static int OutFromUnderDescent() {
+  static int OutFromUnderDescent(double x = player.X, double y = player.Y) {
     for (int entry = 0; entry < PlatformTable.used; ++entry) {
       const SolidBody* body = SolidOfEntry(entry);
       if (body == nullptr || body->vy <= 0 || entry == player.StandingOn) continue;
-      const double bottom = body->y + body->down, head = player.Y - player.TopExtent;
-      if (std::abs(player.X - body->x) > body->halfWidth + 24 || bottom > head + 4 || bottom < head - 260) continue;
-      return player.X < body->x ? -1 : 1;
+      const double bottom = body->y + body->down, head = y - player.TopExtent;
+      if (std::abs(x - body->x) > body->halfWidth + UNDER_MARGIN || bottom > head + 4 || bottom < head - 260) continue;
+      return x < body->x ? -1 : 1;
     }
     return 0;
   }
@@ -710,7 +711,7 @@ class Pilot {
       // Off a moving platform the mech jumps: a walk would be carried off its edge.
       if (onMover && move.hold == 0) continue;
       const TryResult o = Try(move, 0, moving, limits);
-      if (o.dead || !o.landed) continue;
+      if (o.dead || !o.landed || OutFromUnderDescent(o.x, o.y) != 0) continue;
       // From one moving platform to another is a leap of faith: it rides instead.
       if (onMover && o.carried) continue;
       // On a platform the cell is taken a little above its top: the platform is no terrain.
