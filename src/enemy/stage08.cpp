@@ -135,20 +135,21 @@ int BombersAlive() {
   return n;
 }
 
-// Work[0]: bombers released; Work[1]: frames toward the next.
+// Work[0]: bombers released; Work[1]: frames to the next (the first comes soon after the mech
+// arrives, whatever the difficulty).
 void RunBomberSpawner(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
     e.State = ENEMY_ACTIVE;
     e.HitClass = 0;
     e.Frame = -1;
     e.ActiveMargin = -1;
-    e.Work[1] = RELEASE_EVERY - FIRST_RELEASE_AFTER;
+    e.Work[1] = FIRST_RELEASE_AFTER;
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
   if (std::fabs(player.X - e.X) > CALL_RANGE || game.DeathCounter != 0) return;
-  if (++e.Work[1] < ScaleInterval(RELEASE_EVERY, 0, false)) return;
-  e.Work[1] = 0;
+  if (--e.Work[1] > 0) return;
+  e.Work[1] = ScaleInterval(RELEASE_EVERY, 0, false);
   if (BombersAlive() >= MAX_BOMBERS_AT_ONCE) return;
   EnemySpawn spawn;
   spawn.type = BOMBER;

@@ -110,14 +110,16 @@ TEST_F(Stage08Test, TheBomberSpawnerCallsBombersOnlyWhileTheMechIsNearAndNeverMo
   EXPECT_EQ(Bombers(), 0) << "far off, the sky stays empty";
 
   player.X = 420;
-  int most = 0, released = 0;
-  for (int frame = 0; frame < 5000 && spawner.State != ENEMY_FREE; ++frame) {
+  int most = 0, released = 0, firstAt = -1;
+  for (int frame = 1; frame <= 5000 && spawner.State != ENEMY_FREE; ++frame) {
     const int before = Bombers();
     Run(spawner);
     released += Bombers() > before;
+    if (firstAt < 0 && released > 0) firstAt = frame;
     most = std::max(most, Bombers());
     // The bombers are left alive: only the spawner runs, so they pile up to the cap.
   }
+  EXPECT_LE(firstAt, 60) << "the first bomber comes soon after the mech arrives, even on EASY's long cadence";
   EXPECT_EQ(most, 2);
   EXPECT_EQ(released, 2);
   EXPECT_NE(spawner.State, ENEMY_FREE) << "a full sky still counts its turns, the spawner waits on";
