@@ -46,7 +46,9 @@ Enemy* CliffOf(const Enemy& e) { return EnemyOf(SlotRef{int16_t(e.Work[2]), uint
 
 constexpr int CLIFF_GAP = 90;  // frames of open sky after a cliff has passed
 constexpr double CLIFF_ENTERS_AT = PLAY_WIDTH + 150;
-constexpr double CLIFF_SCREEN_Y = 290;  // low enough that the terraces hide its foot
+// Where a cliff shows with the view's top at the director's height (its map cell): the cliff
+// top's view shows its face, and the lower views its foot.
+constexpr double CLIFF_SCREEN_Y = 250;
 constexpr double CLIFF_GONE_MARGIN = 200;
 
 bool CliffInTheSky() {
@@ -58,12 +60,13 @@ bool CliffInTheSky() {
 
 // Work[0] counts the open sky; WorkReal[0..1] is the stretch of the stage (in playing-field
 // x) over which the strike goes on: from its own place, one view's width per step of its
-// spawn parameter (at least one).
+// spawn parameter (at least one); WorkReal[2] the view's top for which the cliffs are placed.
 void RunDirector(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
     const int views = std::max<int>(1, e.Frame);
     e.WorkReal[0] = e.X - PLAY_WIDTH / 2;
     e.WorkReal[1] = e.X + views * PLAY_WIDTH;
+    e.WorkReal[2] = e.Y;
     MakeScenery(e, STRIKE_LAYER, 32);  // off the playing layer: the waves never retire it
     e.Frame = -1;
     e.Work[0] = CLIFF_GAP;
@@ -77,7 +80,10 @@ void RunDirector(Enemy& e) {
   if (player.X < e.WorkReal[0] || player.X > e.WorkReal[1]) return;
   if (++e.Work[0] < CLIFF_GAP) return;
   e.Work[0] = 0;
-  SpawnScenery(CLIFF, LayerX(CLIFF_ENTERS_AT, STRIKE_LAYER), LayerY(CLIFF_SCREEN_Y, STRIKE_LAYER), 0, 0);
+  // Its height is the stage's, not the moment's: a cliff that came in while the mech was low
+  // would sink behind the terraces as it climbs.
+  const double y = CLIFF_SCREEN_Y + e.WorkReal[2] / STRIKE_LAYER;
+  SpawnScenery(CLIFF, LayerX(CLIFF_ENTERS_AT, STRIKE_LAYER), y, 0, 0);
 }
 
 // ---- The cliff ----
@@ -87,7 +93,7 @@ constexpr int POSTS = CLIFF_MARKS;
 constexpr double POST_X[POSTS] = {-12, 58, 14, 72}, POST_Y[POSTS] = {-78, -30, 30, 84};
 constexpr int FOOT = POSTS;  // a strike on the foot, by the last stick
 constexpr double FOOT_X = 48, FOOT_Y = 90;
-constexpr int CALL_IN_EVERY = 150;
+constexpr int CALL_IN_EVERY = 110;
 constexpr double CRAFT_ENTERS_AT = PLAY_WIDTH + 80;
 constexpr double CRAFT_ABOVE_TOP = 10;
 constexpr double HALF_SIZE = 128;

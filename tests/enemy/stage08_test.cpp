@@ -119,7 +119,7 @@ TEST_F(Stage08Test, TheBomberSpawnerCallsBombersOnlyWhileTheMechIsNearAndNeverMo
     most = std::max(most, Bombers());
     // The bombers are left alive: only the spawner runs, so they pile up to the cap.
   }
-  EXPECT_LE(firstAt, 60) << "the first bomber comes soon after the mech arrives, even on EASY's long cadence";
+  EXPECT_LE(firstAt, 60) << "the first bomber comes soon after the mech arrives, whatever the cadence";
   EXPECT_EQ(most, 2);
   EXPECT_EQ(released, 2);
   EXPECT_NE(spawner.State, ENEMY_FREE) << "a full sky still counts its turns, the spawner waits on";
