@@ -9,6 +9,7 @@
 #include "enemy/stage05.h"
 #include "enemy/stage06.h"
 #include "enemy/stage07.h"
+#include "enemy/stage08.h"
 #include "enemy/stage09.h"
 #include "enemy/stage10.h"
 #include "enemy/stage11.h"
@@ -79,6 +80,14 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {6, 31, Stage06Type29},
     {7, 25, Stage07Type25},
     {8, 25, Stage08Type25},
+    {8, 26, Stage08Type26},
+    {8, 27, Stage08Type27},
+    {8, 28, Stage08Type28},
+    {8, 29, Stage08Type29},
+    {8, 30, Stage08Type30},
+    {8, 31, Stage08Type31},
+    {8, 32, Stage08Type32},
+    {8, 33, Stage08Type33},
     {9, 24, Stage09Type24},
     {9, 25, Stage09Type25},
     {10, 24, Stage10Type24},

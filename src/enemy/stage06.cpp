@@ -13,6 +13,7 @@
 #include "core/camera.h"
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_pool.h"
+#include "enemy/scenery.h"
 #include "parts/part_pool.h"
 #include "parts/stage06_parts.h"
 
@@ -29,39 +30,12 @@ constexpr int SHIP_LAYER = 3, ALLY_LAYER = 2, BURST_LAYER = 6;
 constexpr double SHIP_SCALE = 70, ALLY_SCALE = 50, TRACER_SCALE = 60, BURST_SCALE = 70;
 constexpr int FAR_BRIGHTNESS = 150;
 
-// Where a point on the screen lies on a layer (its coordinates move with the view / layer).
-double LayerX(double screenX, int layer) { return screenX - camera.ScrollX / layer; }
-double LayerY(double screenY, int layer) { return screenY - camera.ScrollY / layer; }
-double ScreenX(const Enemy& e) { return WorldToScreenX(e.X, e.Layer); }
-double ScreenY(const Enemy& e) { return WorldToScreenY(e.Y, e.Layer); }
-
-// Scenery never interacts: no collisions, never retired by the waves.
-void MakeScenery(Enemy& e, int layer, double radius) {
-  e.State = ENEMY_ACTIVE;
-  e.HitClass = 0;
-  e.Layer = int16_t(layer);
-  e.Radius = radius;
-  e.ActiveMargin = -1;
-}
-
-Enemy* SpawnScenery(int type, double x, double y, int angle, int param) {
-  EnemySpawn spawn;
-  spawn.type = -type;  // scenery goes on after the stage is won
-  spawn.x = x;
-  spawn.y = y;
-  spawn.angle = angle;
-  spawn.param = int16_t(param);
-  return SpawnEnemy(spawn);
-}
+double ScreenX(const Enemy& e) { return SceneryScreenX(e); }
+double ScreenY(const Enemy& e) { return SceneryScreenY(e); }
 
 // A burst on the burst layer, at a point of the screen.
 void BurstAt(double screenX, double screenY, int type) {
   SpawnScenery(type, LayerX(screenX, BURST_LAYER), LayerY(screenY, BURST_LAYER), 0, 0);
-}
-
-bool OffToTheSide(const Enemy& e, double margin) {
-  const double sx = ScreenX(e);
-  return sx < -margin || sx > PLAY_WIDTH + margin;
 }
 
 // ---- The director ----
@@ -218,8 +192,7 @@ void RunBurst(Enemy& e) {
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
-  e.Frame = int16_t(e.Age / BURST_STEP);
-  if (e.Frame >= BURST_FRAMES) e.State = ENEMY_FREE;
+  PlayOnce(e, BURST_FRAMES, BURST_STEP);
 }
 
 }  // namespace

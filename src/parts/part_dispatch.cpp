@@ -12,6 +12,7 @@
 #include "parts/stage05_parts.h"
 #include "parts/stage06_parts.h"
 #include "parts/stage07_parts.h"
+#include "parts/stage08_parts.h"
 #include "parts/stage09_parts.h"
 #include "parts/stage11_parts.h"
 #include "parts/stage12_parts.h"
@@ -72,10 +73,11 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {7, 28, PartT28S7},
     {7, 29, PartT29S7},
     {7, 30, PartT30S7},
-    // The gunship's twin over the basin of stage 8.
+    // The gunship's twin over the basin of stage 8; its core and hatch types also serve the
+    // far cliff's scars and the allied craft's tail flames.
     {8, 24, PartT24S4},
-    {8, 25, PartT25S4},
-    {8, 26, PartT26S4},
+    {8, 25, PartT25S8},
+    {8, 26, PartT26S8},
     {8, 27, PartT27S4},
     {9, 24, PartT24S9},
     {9, 25, PartT25S9},

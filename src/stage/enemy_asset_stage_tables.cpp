@@ -105,6 +105,7 @@ constexpr EnemyAsset STAGE08[] = {
     {"enemy/stage08/bomb.bmp", {4, 4, 1, 32, 32}, SPRITES_ENEMY, 32, 0},
     {"enemy/stage08/bomb2.bmp", {4, 4, 1, 32, 32}, SPRITES_ENEMY, 32, 4},
     {"enemy/stage08/bomb_bak.bmp", {8, 4, 2, 128, 128}, SPRITES_ENEMY, 33, 0},
+    // The far cliff's scars follow the gunship core's pictures on row 25.
     {"enemy/stage08/gakehidan0.png", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 8},
     {"enemy/stage08/gakehidan1.png", {4, 4, 1, 64, 64}, SPRITES_PART, 25, 12},
     {"enemy/center.bmp", {1, 1, 1, 32, 32}, SPRITES_ENEMY, 28, 0},
