@@ -299,7 +299,10 @@ class Pilot {
     if (over_) return false;
     ++outcome_.frames;
     if (starting_) BeginStage();
-    const bool playing = inStage_ && game.Stage == stage_;
+    // The stage's clock runs while it is played; the screens after it (the area's result)
+    // hold it.
+    const bool playing = inStage_ && game.Stage == stage_ && game.stageFrames != lastStageFrames_;
+    lastStageFrames_ = game.stageFrames;
     if ((game.DeathCounter != 0 || (playing && game.hp <= 0)) && trace_) Trace();
     if (game.DeathCounter != 0 || (playing && game.hp <= 0)) return End("the mech was destroyed in stage " + std::to_string(game.Stage));
     if (game.stageCleared && !wasCleared_) ++outcome_.stagesCleared;
@@ -759,6 +762,7 @@ class Pilot {
   bool wasCleared_ = false;
   int lingered_ = 0;
   bool starting_ = false, inStage_ = false;
+  int32_t lastStageFrames_ = -1;
   int stage_ = 0;
   int stageFrames_ = 0;
   int sceneFrames_ = 0;
