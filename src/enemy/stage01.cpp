@@ -182,7 +182,7 @@ constexpr double WAKES_AT = 900;           // the mech this close on its left br
 constexpr double COMES_FROM_X = 700, COMES_FROM_Y = -260;
 constexpr double DROPSHIP_EASE = 0.05, DROPSHIP_CRUISE = 6;
 constexpr double DROPSHIP_BOB = 3;
-constexpr double PLATFORM_BELOW = 150;     // the platform hangs under its cargo clamp
+constexpr double PLATFORM_BELOW = 130;     // the platform hangs under its cargo clamp
 constexpr int AFTER_SETTLING = 60;         // frames it stays once the load is down
 constexpr double LIFTOFF_CLIMB = 0.06, LIFTOFF_DRIFT = 0.08, LIFTOFF_TOP_SPEED = 6;
 
