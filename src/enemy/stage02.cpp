@@ -76,6 +76,7 @@ constexpr int PLATFORM = 2;  // the category the mech stands on
 constexpr int WHEEL_FIRST_FRAME = 0;
 constexpr double RIDE_SPEED = 2.0, RIDE_PICKUP = 0.04, RIDE_BRAKE = 0.1;
 constexpr int SOUND_TRACKS = FIRST_STAGE_SOUND;
+constexpr double RIDER_HEADROOM = 72;  // it never carries the mech under a roof it would not clear
 
 constexpr double DECK_CATCH = 8;  // the mech's feet this close over the deck still land on it
 
@@ -109,7 +110,7 @@ void RunRideCarrier(Enemy& e) {
   if (aboard && e.Work[0] == 0) PlaySoundEffect(SOUND_TRACKS);
   e.Work[0] = aboard ? 1 : 0;
   double speed = aboard ? std::min(e.VelX + RIDE_PICKUP, RIDE_SPEED) : std::max(e.VelX - RIDE_BRAKE, 0.0);
-  if (!DriveTracks(e, speed)) e.VelX = 0;
+  if (!DriveTracks(e, speed, RIDER_HEADROOM)) e.VelX = 0;
   DeckFromAboveOnly(e);
 }
 

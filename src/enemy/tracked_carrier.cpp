@@ -14,6 +14,7 @@ constexpr double FALL_GRAVITY = 0.24, FALL_TOP_SPEED = 8;
 constexpr int TREAD_FRAMES = 4;
 constexpr double TREAD_STEP = 3;  // pixels of road per tread picture
 constexpr int WALL_PROBE_HEIGHT = 8;  // a wall is solid this high over its foot
+constexpr double PROBE_STEP = 16;     // up the nose, finer than a cell
 constexpr int MAX_CLIMB_BACK = 32;
 
 double Foot(const Enemy& e) { return e.Y + TRACK_TREAD; }
@@ -29,6 +30,15 @@ bool Sunk(const Enemy& e) {
   const double foot = Foot(e) - 1;
   return SolidAtPoint(e.X - TRACK_HALF_WIDTH, foot) || SolidAtPoint(e.X, foot) ||
          SolidAtPoint(e.X + TRACK_HALF_WIDTH, foot);
+}
+
+// Something solid just ahead of its nose, from its foot up to `headroom` over its deck.
+bool BlockedAhead(const Enemy& e, double nose, double headroom) {
+  const double top = e.Y - TRACK_DECK - headroom;
+  for (double y = Foot(e) - WALL_PROBE_HEIGHT; y > top; y -= PROBE_STEP) {
+    if (SolidAtPoint(nose, y)) return true;
+  }
+  return SolidAtPoint(nose, top);
 }
 
 }  // namespace
@@ -52,10 +62,10 @@ void FaceDrive(Enemy& e, int side) {
   e.Facing6 = side < 0 ? 0 : 5;
 }
 
-bool DriveTracks(Enemy& e, double speed) {
+bool DriveTracks(Enemy& e, double speed, double headroom) {
   bool moved = true;
   const double nose = e.X + (speed < 0 ? -1 : 1) * (TRACK_HALF_WIDTH + 2);
-  if (speed != 0 && SolidAtPoint(nose, Foot(e) - WALL_PROBE_HEIGHT)) {
+  if (speed != 0 && BlockedAhead(e, nose, headroom)) {
     speed = 0;
     moved = false;
   }

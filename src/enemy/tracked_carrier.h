@@ -13,8 +13,9 @@ constexpr int TRACK_TREAD = 44;       // the tread's foot this far below it
 bool SetUpTrackedCarrier(Enemy& carrier, int wheelFirstFrame);
 // One frame on its treads at `speed` (negative: left). It keeps level while the ground
 // carries either end of its tread, so it bridges a gap no wider than itself, and falls
-// otherwise; a wall ahead stops it. The tread runs with the ground covered. Returns false
-// when a wall stopped it.
-bool DriveTracks(Enemy& carrier, double speed);
+// otherwise; a wall ahead stops it, and so does a roof lower than `headroom` pixels over its
+// deck (what a rider needs). The tread runs with the ground covered. Returns false when it
+// was stopped.
+bool DriveTracks(Enemy& carrier, double speed, double headroom = 0);
 // Faces the way it drives: left (-1) or right (+1).
 void FaceDrive(Enemy& carrier, int side);

@@ -86,6 +86,34 @@ TEST_F(Stage02CarrierTest, ItCarriesTheMechOverPitsAsWideAsItselfAndStopsAtAWall
   player.StandingOn = -1;
 }
 
+// A roof the mech on its deck would not pass under stops it as a wall does; one high enough
+// lets it through.
+TEST_F(Stage02CarrierTest, ItNeverCarriesTheMechUnderALowRoof) {
+  struct Case {
+    int roofRow;  // the lowest row of a block over the road from column 34 on
+    bool passes;
+  };
+  for (const Case& c : {Case{13, false}, Case{11, false}, Case{9, true}}) {
+    SCOPED_TRACE(c.roofRow);
+    std::vector<std::string> rows = test::OpenField();
+    for (int row = 15; row < test::FIELD_ROWS; ++row) rows[row] = std::string(test::FIELD_COLUMNS, '#');
+    for (int row = 0; row <= c.roofRow; ++row) rows[row].replace(34, 6, 6, '#');
+    UseMap(rows);
+    ResetEnemyPool();
+    ResetPartPool();
+    Enemy& carrier = Spawn(64 + 26, 26 * 32 + 16, 14 * 32 + 16);
+    Run(carrier);
+    Board(carrier, true);
+    Run(carrier, 600);
+    if (c.passes) {
+      EXPECT_GT(carrier.X, 36 * 32.0);
+    } else {
+      EXPECT_NEAR(carrier.X + 96, 34 * 32, 4);
+    }
+  }
+  player.StandingOn = -1;
+}
+
 TEST_F(Stage02CarrierTest, ItStopsWhenTheMechGetsOff) {
   Enemy& carrier = Spawn(64 + 26, 4 * 32 + 16, 14 * 32 + 16);
   Run(carrier);
