@@ -11,6 +11,7 @@
 #include "base/angles.h"
 #include "base/game_state.h"
 #include "core/camera.h"
+#include "core/collision.h"
 #include "core/effects.h"
 #include "enemy/airlift.h"
 #include "enemy/enemy_actions.h"
@@ -65,13 +66,26 @@ void RunCarrier(Enemy& e) {
 // ---- The landing platform ----
 
 constexpr int PLATFORM = 2;                  // the category the mech stands on
-constexpr int DECK_HALF_WIDTH = 72;          // the solid deck spans the pit; its ends rest on the edges
+constexpr int DECK_HALF_WIDTH = 64;          // the solid deck while it comes down, inside the pit
+constexpr int DECK_REACH = 96;               // the whole deck: how far it can reach for the pit's edges
 constexpr int DECK_HALF_HEIGHT = 32;
 constexpr int DECK_REST_PROBE = 80;          // where its ends look for the pit's edges
 constexpr double LOWERING = 1.6;
 constexpr double MAX_DROP = 16 * CELL;
 constexpr int16_t SETTLE_SHAKE = 12;
 constexpr int DUST_PUFFS = 4;
+
+// Once down, the deck reaches out to the pit's edges (the farther one, as far as the deck
+// goes), so no crack is left between the deck and the road on either side.
+int ReachToEdges(double x, double level) {
+  int reach = 0;
+  for (int side : {-1, 1}) {
+    int d = 0;
+    while (d < DECK_REACH && !SolidAtPoint(x + side * d, level + 1)) ++d;
+    reach = std::max(reach, d);
+  }
+  return std::max(reach, DECK_HALF_WIDTH);
+}
 
 // The road level the platform's ends come to rest on (both ends, the higher one wins).
 double RestingLevel(double x, double y) {
@@ -99,6 +113,7 @@ void RunPlatform(Enemy& e) {
   e.Y = std::min(e.Y + LOWERING, e.WorkReal[0]);
   if (e.Y < e.WorkReal[0]) return;
   e.Phase = 1;
+  e.TerrainHalfWidth = int16_t(ReachToEdges(e.X, e.Y - DECK_HALF_HEIGHT));
   StartShake(SETTLE_SHAKE);
   PlaySoundEffect(SE_WALL_BREAK_MEDIUM);
   for (int i = 0; i < DUST_PUFFS; ++i) {

@@ -85,14 +85,15 @@ TEST_F(Stage01Test, TheDropshipBridgesThePitAndItsCarrierUnloadsSoldiers) {
     game.stageCleared = false;
     player.X = PIT_MIDDLE - 700;
     player.Y = FLOOR_TOP - 40;
-    Enemy& dropship = Spawn(25, PIT_MIDDLE, 200);
+    Enemy& dropship = Spawn(25, PIT_MIDDLE - 16, 200);  // half a cell off the middle, as maps place it
     RunField(400);
     const std::vector<Enemy*> platforms = Living(CLASS3_FIRST_SLOT, ENEMY_POOL_SIZE, 27);
     ASSERT_EQ(platforms.size(), 1u);
     const Enemy& platform = *platforms[0];
     EXPECT_EQ(platform.Category, 2) << "the mech can walk across it";
     EXPECT_DOUBLE_EQ(platform.Y - 32, FLOOR_TOP) << "its deck level with the floor";
-    EXPECT_LE(platform.X - platform.TerrainHalfWidth, PIT_FIRST * 32.0);
+    EXPECT_LE(platform.X - platform.TerrainHalfWidth, PIT_FIRST * 32.0) << "no crack on the left";
+    EXPECT_GE(platform.X + platform.TerrainHalfWidth, (PIT_FIRST + PIT_CELLS) * 32.0) << "nor on the right";
     EXPECT_TRUE(shake.ShakeActive) << "it settles with a thud";
     const std::vector<Enemy*> carriers = Living(CLASS1_FIRST_SLOT, CLASS2_FIRST_SLOT, 26);
     ASSERT_EQ(carriers.size(), 1u);
