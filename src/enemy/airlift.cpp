@@ -8,6 +8,7 @@
 #include "core/collision.h"
 #include "core/effects.h"
 #include "parts/part_pool.h"
+#include "player/player.h"
 
 void ExtendLegs(Enemy& e, bool out) {
   if (e.Age % 6 == 0) e.Work[3] = std::clamp(e.Work[3] + (out ? 1 : -1), 0, LEG_FRAMES - 1);
@@ -37,6 +38,12 @@ void ClimbAway(Enemy& e, double climb, double drift, double topSpeed) {
     SpawnEffect(EFFECT_SMOKE_PUFF, e.X + stern * e.Radius, e.Y + 10, Random15() & 1023, 0, 0, EFFECT_BAND_BACK, 1.0);
   }
   if (IsOffScreen(e.X, e.Y, e.Radius * 2)) e.State = ENEMY_FREE;
+}
+
+bool MechNearBox(double x, double y, double halfWidth, double halfHeight, double clearance) {
+  return std::fabs(player.X - x) < halfWidth + player.HalfWidth + clearance &&
+         player.Y + player.BottomExtent > y - halfHeight - clearance &&
+         player.Y - player.TopExtent < y + halfHeight + clearance;
 }
 
 double FloorUnder(double x, double y, double maxDrop) {

@@ -17,6 +17,9 @@ bool EaseToward(Enemy& craft, double x, double y, double ease, double cruise);
 // Legs up and away: it climbs and drifts off faster each frame, trailing smoke, and is freed
 // once well off screen. drift < 0 leaves to the left.
 void ClimbAway(Enemy& craft, double climb, double drift, double topSpeed);
+// The mech's box comes within `clearance` of the box around (x, y): a load lowered or let
+// out there now would crush it, so the craft holds it.
+bool MechNearBox(double x, double y, double halfWidth, double halfHeight, double clearance);
 // The top of the floor under x, looking down from y at most maxDrop pixels; y + maxDrop when
 // there is none.
 double FloorUnder(double x, double y, double maxDrop);

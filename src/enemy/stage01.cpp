@@ -73,6 +73,7 @@ constexpr int DECK_REST_PROBE = 80;          // where its ends look for the pit'
 constexpr double LOWERING = 1.6;
 constexpr double MAX_DROP = 16 * CELL;
 constexpr int16_t SETTLE_SHAKE = 12;
+constexpr double UNDER_DECK = 8;             // a mech this close under the deck holds it up
 constexpr int DUST_PUFFS = 4;
 
 // Once down, the deck reaches out to the pit's edges (the farther one, as far as the deck
@@ -110,6 +111,8 @@ void RunPlatform(Enemy& e) {
   e.LastSeenX = e.X;
   e.LastSeenY = e.Y;
   if (e.Phase != 0) return;
+  // It never presses down on a mech under it (one boosting up out of the pit).
+  if (MechNearBox(e.X, e.Y + DECK_HALF_HEIGHT + UNDER_DECK / 2, DECK_HALF_WIDTH, UNDER_DECK / 2, 0)) return;
   e.Y = std::min(e.Y + LOWERING, e.WorkReal[0]);
   if (e.Y < e.WorkReal[0]) return;
   e.Phase = 1;
@@ -152,23 +155,33 @@ void Unload(Enemy& e) {
   if (++e.Work[2] >= SOLDIERS) e.Phase = PARKED;
 }
 
+// It rides the platform down (its tread on the deck), then rolls off. Without a platform
+// under it, it drops onto the floor.
+void RideDown(Enemy& e) {
+  const Enemy* deck = EnemyOf(e.StandingOn);
+  if (deck != nullptr) {
+    e.Y = deck->Y - DECK_HALF_HEIGHT - TRACK_TREAD;
+    if (deck->Phase == 0) return;
+  } else {
+    DriveTracks(e, 0);
+    if (e.Airborne) return;
+  }
+  e.StandingOn = SlotRef{};
+  e.Phase = ROLLING;
+  PlaySoundEffect(SOUND_TRACKS);
+}
+
 void RunTrackedCarrier(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
     if (!SetUpTrackedCarrier(e, WHEEL_FIRST_FRAME)) return;
     e.HitClass = 0;  // armoured through: shots pass by it
     e.WorkReal[1] = e.X;
-    // It rides the platform down: its tread on the platform's deck all the way.
-    e.WorkReal[0] = RestingLevel(e.X, e.Y + TRACK_TREAD) - TRACK_TREAD;
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
   switch (e.Phase) {
     case RIDING_DOWN:
-      e.Y = std::min(e.Y + LOWERING, e.WorkReal[0]);
-      if (e.Y >= e.WorkReal[0]) {
-        e.Phase = ROLLING;
-        PlaySoundEffect(SOUND_TRACKS);
-      }
+      RideDown(e);
       break;
     case ROLLING: {
       const bool onward = std::fabs(e.X - e.WorkReal[1]) < ROLL_DISTANCE && std::fabs(e.X - player.X) > KEEP_FROM_MECH;
@@ -198,23 +211,32 @@ constexpr double COMES_FROM_X = 700, COMES_FROM_Y = -260;
 constexpr double DROPSHIP_EASE = 0.05, DROPSHIP_CRUISE = 6;
 constexpr double DROPSHIP_BOB = 3;
 constexpr double PLATFORM_BELOW = 130;     // the platform hangs under its cargo clamp
+constexpr double LOAD_CLEARANCE = 16;
 constexpr int AFTER_SETTLING = 60;         // frames it stays once the load is down
 constexpr double LIFTOFF_CLIMB = 0.06, LIFTOFF_DRIFT = 0.08, LIFTOFF_TOP_SPEED = 6;
 
 enum DropshipPhase : int16_t { AWAITING = 0, COMING_IN = 1, LOWERING_LOAD = 2, DEPARTING = 3 };
+
+// The load as it comes out under the clamp: the platform with the carrier on its deck.
+bool MechWhereLoadAppears(const Enemy& e) {
+  const double top = e.Y + PLATFORM_BELOW - DECK_HALF_HEIGHT - TRACK_DECK - TRACK_TREAD;
+  const double bottom = e.Y + PLATFORM_BELOW + DECK_HALF_HEIGHT;
+  return MechNearBox(e.X, (top + bottom) / 2, TRACK_HALF_WIDTH, (bottom - top) / 2, LOAD_CLEARANCE);
+}
 
 void ReleaseLoad(Enemy& e) {
   EnemySpawn platform;
   platform.type = -LANDING_PLATFORM;  // the bridge comes down even once the way is clear
   platform.x = e.X;
   platform.y = e.Y + PLATFORM_BELOW;
-  SpawnEnemy(platform);
+  Enemy* deck = SpawnEnemy(platform);
   EnemySpawn carrier;
   carrier.type = TRACKED_CARRIER;
   carrier.x = e.X;
   carrier.y = platform.y - DECK_HALF_HEIGHT - TRACK_TREAD;
   carrier.facingX = -1;
-  SpawnEnemy(carrier);
+  Enemy* load = SpawnEnemy(carrier);
+  if (deck != nullptr && load != nullptr) load->StandingOn = RefTo(*deck);
   // It waits while the platform comes down, and a little longer.
   const double drop = RestingLevel(e.X, platform.y - DECK_HALF_HEIGHT) - (platform.y - DECK_HALF_HEIGHT);
   e.Work[1] = e.Age + int(drop / LOWERING) + AFTER_SETTLING;
@@ -242,7 +264,7 @@ void RunDropship(Enemy& e) {
       PlaySoundEffect(SE_ENEMY_MISSILE);
       break;
     case COMING_IN:
-      if (EaseToward(e, e.WorkReal[0], e.WorkReal[1], DROPSHIP_EASE, DROPSHIP_CRUISE)) {
+      if (EaseToward(e, e.WorkReal[0], e.WorkReal[1], DROPSHIP_EASE, DROPSHIP_CRUISE) && !MechWhereLoadAppears(e)) {
         e.X = e.WorkReal[0];
         e.Y = e.WorkReal[1];
         e.Phase = LOWERING_LOAD;

@@ -17,7 +17,6 @@
 #include "enemy/enemy_sounds.h"
 #include "media/sound.h"
 #include "parts/part_pool.h"
-#include "player/player.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ constexpr double LIFT_CLEARANCE = 16;
 // A lift that came out of the belly onto a mech boosting up there would crush it: the
 // carrier holds it until the mech is out of the way.
 bool MechWhereLiftAppears(double x, double y) {
-  return std::fabs(player.X - x) < LIFT_HALF_WIDTH + player.HalfWidth + LIFT_CLEARANCE &&
-         player.Y + player.BottomExtent > y - LIFT_HALF_HEIGHT - LIFT_CLEARANCE &&
-         player.Y - player.TopExtent < y + LIFT_HALF_HEIGHT + LIFT_CLEARANCE;
+  return MechNearBox(x, y, LIFT_HALF_WIDTH, LIFT_HALF_HEIGHT, LIFT_CLEARANCE);
 }
 
 void RunCarrier(Enemy& e) {

@@ -110,6 +110,32 @@ TEST_F(Stage01Test, TheDropshipBridgesThePitAndItsCarrierUnloadsSoldiers) {
   }
 }
 
+// Nothing comes down on the mech: the dropship keeps its load while the mech is where it
+// would come out, and the platform stops over a mech boosting up under it.
+TEST_F(Stage01Test, TheLoadNeverComesDownOnTheMech) {
+  player.X = PIT_MIDDLE;
+  player.Y = 200 + 100;  // in the air under the dropship's clamp
+  Spawn(25, PIT_MIDDLE, 200);
+  RunField(300);
+  EXPECT_TRUE(Living(CLASS3_FIRST_SLOT, ENEMY_POOL_SIZE, 27).empty()) << "held while the mech is there";
+  player.X = PIT_MIDDLE - 400;
+  player.Y = FLOOR_TOP - player.BottomExtent;
+  RunField(2);
+  const std::vector<Enemy*> platforms = Living(CLASS3_FIRST_SLOT, ENEMY_POOL_SIZE, 27);
+  ASSERT_EQ(platforms.size(), 1u) << "let out once the mech moved away";
+  Enemy& platform = *platforms[0];
+  RunField(10);
+  player.X = platform.X + 20;
+  player.Y = platform.Y + 32 + 2 + player.TopExtent;  // its head just under the deck
+  const double heldAt = platform.Y;
+  RunField(30);
+  EXPECT_DOUBLE_EQ(platform.Y, heldAt) << "it waits over the mech";
+  player.X = PIT_MIDDLE - 400;
+  player.Y = FLOOR_TOP - player.BottomExtent;
+  RunField(200);
+  EXPECT_DOUBLE_EQ(platform.Y - 32, FLOOR_TOP) << "then settles";
+}
+
 TEST_F(Stage01Test, StageOnesPartTypeIsALegOrAWheelByItsFirstPicture) {
   player.X = PIT_MIDDLE - 700;
   Enemy& dropship = Spawn(25, PIT_MIDDLE, 200);
