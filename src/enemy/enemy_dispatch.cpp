@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "enemy/emplacements.h"
 #include "enemy/gate.h"
+#include "enemy/stage01.h"
 #include "enemy/stage02.h"
 #include "enemy/stage03.h"
 #include "enemy/stage04.h"
@@ -57,6 +58,11 @@ struct StageEntry {
 
 // The stages' own enemies, one row per stage and type.
 constexpr StageEntry STAGE_ENTRIES[] = {
+    {1, 24, Stage01Type24},
+    {1, 25, Stage01Type25},
+    {1, 26, Stage01Type26},
+    {1, 27, Stage01Type27},
+    {2, 26, Stage02Type26},
     {2, 27, Stage02Type27},
     {3, 24, Stage03Type24},
     {3, 25, Stage03Type25},

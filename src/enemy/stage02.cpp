@@ -1,12 +1,16 @@
 #include "enemy/stage02.h"
 
+#include <algorithm>
+
 #include "base/game_state.h"
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_sounds.h"
+#include "enemy/tracked_carrier.h"
 #include "media/sound.h"
+#include "player/player.h"
 #include "stage/stage_map.h"
 
 namespace {
@@ -66,7 +70,53 @@ void Collapse(Enemy& e) {
   e.State = ENEMY_FREE;
 }
 
+// ---- The tracked carrier ----
+
+constexpr int PLATFORM = 2;  // the category the mech stands on
+constexpr int WHEEL_FIRST_FRAME = 0;
+constexpr double RIDE_SPEED = 2.0, RIDE_PICKUP = 0.04, RIDE_BRAKE = 0.1;
+constexpr int SOUND_TRACKS = FIRST_STAGE_SOUND;
+constexpr double RIDER_HEADROOM = 72;  // it never carries the mech under a roof it would not clear
+
+constexpr double DECK_CATCH = 8;  // the mech's feet this close over the deck still land on it
+
+bool MechAboard(const Enemy& e) { return e.PlatformEntry >= 0 && player.StandingOn == e.PlatformEntry; }
+
+// The deck carries the mech only from above: a mech beside the hull walks past in front of it
+// and jumps up onto it, so the carrier never walls off the road to the pits.
+void DeckFromAboveOnly(Enemy& e) {
+  const double deckTop = e.Y - TRACK_DECK;
+  const bool over = player.Y + player.BottomExtent <= deckTop + DECK_CATCH;
+  e.TerrainHalfWidth = int16_t(over ? TRACK_HALF_WIDTH - 2 : 0);
+}
+
+void RunRideCarrier(Enemy& e) {
+  if (e.State == ENEMY_SPAWNED) {
+    if (!SetUpTrackedCarrier(e, WHEEL_FIRST_FRAME)) return;
+    if (!SetCategory(e, PLATFORM)) return;
+    FaceDrive(e, +1);
+    // Its foot on the floor of its map cell.
+    e.Y += CELL / 2 - TRACK_TREAD;
+    e.LastSeenX = e.X;
+    e.LastSeenY = e.Y;
+    DeckFromAboveOnly(e);
+    return;
+  }
+  if (e.State != ENEMY_ACTIVE) return;
+  e.LastSeenX = e.X;
+  e.LastSeenY = e.Y;
+  // It moves off gently once the mech is on its deck and stops when the mech gets off.
+  const bool aboard = MechAboard(e);
+  if (aboard && e.Work[0] == 0) PlaySoundEffect(SOUND_TRACKS);
+  e.Work[0] = aboard ? 1 : 0;
+  double speed = aboard ? std::min(e.VelX + RIDE_PICKUP, RIDE_SPEED) : std::max(e.VelX - RIDE_BRAKE, 0.0);
+  if (!DriveTracks(e, speed, RIDER_HEADROOM)) e.VelX = 0;
+  DeckFromAboveOnly(e);
+}
+
 }  // namespace
+
+void Stage02Type26(Enemy& e) { RunRideCarrier(e); }
 
 void Stage02Type27(Enemy& e) {
   switch (e.State) {

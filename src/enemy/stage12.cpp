@@ -11,6 +11,7 @@
 #include "core/camera.h"
 #include "core/collision.h"
 #include "core/effects.h"
+#include "enemy/airlift.h"
 #include "enemy/enemy_actions.h"
 #include "enemy/enemy_pool.h"
 #include "enemy/enemy_sounds.h"
@@ -21,14 +22,7 @@
 namespace {
 
 constexpr int PLATFORM = 2;  // the category the mech and walkers stand on
-constexpr int LEG = 24;      // the landing legs, on the carrier and the dropship
-constexpr int LEG_FRAMES = 4;
 constexpr int CELL = 32;
-
-// Work[3] of a craft: how far its landing legs are out, 0..3; its legs show it.
-void ExtendLegs(Enemy& e, bool out) {
-  if (e.Age % 6 == 0) e.Work[3] = std::clamp(e.Work[3] + (out ? 1 : -1), 0, LEG_FRAMES - 1);
-}
 
 // ---- The carrier ----
 
@@ -63,8 +57,7 @@ void RunCarrier(Enemy& e) {
     e.WorkReal[0] = e.X;  // where it hovers
     e.WorkReal[1] = e.Y + CARRIER_HOVERS_LOWER;
     e.X += CARRIER_COMES_FROM;
-    if (!AttachPartA(e, 0, LEG, -40, 110, 0, nullptr, 0)) return;
-    AttachPartB(e, 0, LEG, 120, 104, 0, nullptr, 0);
+    AttachLandingLegs(e, -40, 110, 120, 104);
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
@@ -104,10 +97,7 @@ void RunLift(Enemy& e) {
     e.LastSeenX = e.X;
     e.LastSeenY = e.Y;
     // It comes down until its feet stand on whatever is below it.
-    double bottom = e.Y + LIFT_HALF_HEIGHT;
-    const double limit = bottom + MAX_DROP;
-    while (bottom < limit && !SolidAtPoint(e.X, bottom)) bottom += 1;
-    e.WorkReal[0] = bottom - LIFT_HALF_HEIGHT;
+    e.WorkReal[0] = FloorUnder(e.X, e.Y + LIFT_HALF_HEIGHT, MAX_DROP) - LIFT_HALF_HEIGHT;
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
@@ -137,8 +127,7 @@ void RunDropship(Enemy& e) {
     e.ActiveMargin = -1;
     e.WorkReal[0] = e.Y;
     e.Work[3] = LEG_FRAMES - 1;
-    if (!AttachPartA(e, 0, LEG, 60, 58, 0, nullptr, 0)) return;
-    AttachPartB(e, 0, LEG, -50, 58, 0, nullptr, 0);
+    AttachLandingLegs(e, 60, 58, -50, 58);
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
@@ -152,13 +141,7 @@ void RunDropship(Enemy& e) {
     e.Phase = 1;
     PlaySoundEffect(SE_ENEMY_MISSILE);
   }
-  ExtendLegs(e, false);
-  e.VelY = std::max(e.VelY - LIFTOFF_CLIMB, -LIFTOFF_TOP_SPEED);
-  e.VelX = std::min(e.VelX + LIFTOFF_DRIFT, LIFTOFF_TOP_SPEED);
-  e.X += e.VelX;
-  e.Y += e.VelY;
-  if (e.Age % 4 == 0) SpawnEffect(EFFECT_SMOKE_PUFF, e.X - 120, e.Y + 10, Random15() & 1023, 0, 0, EFFECT_BAND_BACK, 1.0);
-  if (IsOffScreen(e.X, e.Y, e.Radius * 2)) e.State = ENEMY_FREE;
+  ClimbAway(e, LIFTOFF_CLIMB, LIFTOFF_DRIFT, LIFTOFF_TOP_SPEED);
 }
 
 }  // namespace

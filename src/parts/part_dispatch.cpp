@@ -15,6 +15,7 @@
 #include "parts/stage08_parts.h"
 #include "parts/stage09_parts.h"
 #include "parts/stage11_parts.h"
+#include "parts/craft_parts.h"
 #include "parts/stage12_parts.h"
 #include "stage/stage_assets.h"
 
@@ -59,6 +60,8 @@ struct StageEntry {
   PartBehaviour behaviour;
 };
 constexpr StageEntry STAGE_ENTRIES[] = {
+    {1, 24, PartT24S1},
+    {2, 24, PartT24S2},
     {4, 24, PartT24S4},
     {4, 25, PartT25S4},
     {4, 26, PartT26S4},
