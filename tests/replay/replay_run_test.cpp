@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "player/player.h"
 #include "replay_run.h"
 #include "replay_script.h"
 #include "shell/run_game.h"
@@ -136,6 +138,48 @@ TEST_F(ReplayRun, ARunStopsAtTheFirstDivergenceAndNamesIt) {
   run = replay::PlayRecording(GT_GAME_DIR, longer, &reference.log);
   EXPECT_TRUE(run.diverged);
   EXPECT_EQ(run.divergence.frame, reference.log.frames.size());
+}
+
+// Input given live by a bot and kept as a recording plays back into the same game, from the
+// start of the stage the recording names: the pointer held still by the bot stays where the
+// game put it in both runs.
+TEST_F(ReplayRun, InputGivenLiveFromAStagePlaysBackIntoTheSameGame) {
+  replay::Recording recording;
+  recording.randomSeed = 1;
+  recording.stage = 2;
+  recording.difficulty = 1;
+  recording.settings.emplace_back("screen", 1);
+  int calls = 0;
+  double walkedFrom = 0;
+  replay::RunResult live = replay::PlayLiveInput(
+      GT_GAME_DIR, &recording,
+      [&](platform::InputFrame* f) {
+        if (++calls > 420) return false;
+        *f = platform::InputFrame{};
+        f->mouseX = 400;  // from the first frame on: where the pointer starts is the platform's
+        f->mouseY = 200;
+        if (calls < 80) {
+          if (calls % 2 == 0) f->keys[57] = 1;  // SPACE: the scene is skipped
+          walkedFrom = player.X;
+          return true;
+        }
+        f->keys[32] = 1;  // D: on along the road
+        f->mouseButtons = calls % 3 == 0 ? 1 : 0;
+        // The pointer moves every fourth frame and is held still in between.
+        f->mouseX = 400 + (calls / 4) % 40;
+        f->mouseY = 200;
+        return true;
+      },
+      nullptr, true);
+  ASSERT_EQ(live.exitCode, 0);
+  ASSERT_EQ(recording.frames.size(), 420u);
+  EXPECT_EQ(live.summary.stageReached, 2) << "a new game begun at stage 2";
+  EXPECT_GT(player.X, walkedFrom + 100) << "the mech walked";
+
+  replay::RunResult played = replay::PlayRecording(GT_GAME_DIR, recording, &live.log);
+  ASSERT_EQ(played.exitCode, 0);
+  EXPECT_FALSE(played.diverged) << replay::DivergenceReport(played);
+  EXPECT_EQ(played.log.frames.size(), live.log.frames.size());
 }
 
 // A game whose map of stage 1 is gone: the new game reaches the stage, the player is told

@@ -64,12 +64,14 @@ TEST(ReplayScript, StartValuesGoIntoTheRecording) {
 
 // A compiled script goes through the recording file unchanged.
 TEST(ReplayScript, ACompiledScriptSurvivesTheRecordingFile) {
-  replay::Recording r = Compile("seed 9\ndifficulty 0\ngive SHOTGUN 2\nhold D 30\npress SPACE\n");
+  replay::Recording r = Compile("seed 9\ndifficulty 0\nstage 11\ngive SHOTGUN 2\nhold D 30\npress SPACE\n");
+  EXPECT_EQ(r.stage, 11);
   replay::Recording back;
   std::string error;
   ASSERT_TRUE(replay::ReadRecording(replay::WriteRecording(r), &back, &error)) << error;
   EXPECT_EQ(replay::WriteRecording(back), replay::WriteRecording(r));
   EXPECT_EQ(back.difficulty, 0);
+  EXPECT_EQ(back.stage, 11) << "it begins at the stage";
   ASSERT_EQ(back.loadout.size(), 1u);
   EXPECT_EQ(back.loadout[0].weapon, 2);
   EXPECT_EQ(back.loadout[0].level, 2);
@@ -93,6 +95,9 @@ TEST(ReplayScript, MistakesAreNamedWithTheirLine) {
       {"click up 3\n", "line 1: click left, right or middle"},
       {"wheel 0\n", "line 1: wheel takes"},
       {"seed twelve\n", "line 1: bad seed"},
+      {"stage 44\n", "line 1: a stage is 1..43"},
+      {"stage 0\n", "line 1: a stage is 1..43"},
+      {"stage 3\nwait 1\n", "a script that begins at a stage names its difficulty"},
       {"\n# fine\njump 3\n", "line 3: cannot read 'jump'"},
       {"wait 600000\nwait 600000\n", "line 2: the script runs too long"},
   };

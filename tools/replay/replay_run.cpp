@@ -175,6 +175,8 @@ int RunWithInput(const std::string& gameDir, const Recording& recording, const F
     first = false;
   });
   platform::SetPresentObserver(onPresent);
+  // The pointer where a fresh process has it, not where the run before left it.
+  platform::SetMousePosition(0, 0);
   const int exitCode = recording.stage > 0 ? RunFromStage(recording.stage, recording.difficulty) : RunGame();
   ClearHooks(workingDirectory);
   return exitCode;
@@ -227,7 +229,7 @@ RunResult PlayRecording(const std::string& gameDir, const Recording& recording, 
 }
 
 RunResult PlayLiveInput(const std::string& gameDir, Recording* recording, const FrameSource& source,
-                        void (*onStageStart)()) {
+                        void (*onStageStart)(), bool withDigests) {
   RunResult result;
   stageStartWatcher = onStageStart;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -237,6 +239,8 @@ RunResult PlayLiveInput(const std::string& gameDir, Recording* recording, const 
   platform::SetDrawingEnabled(false);
   recording->frames.clear();
   bool wasCleared = false;
+  std::vector<DigestEntry> entries;
+  std::vector<uint32_t> lastHashes;
   result.exitCode = RunWithInput(
       gameDir, *recording,
       [&](platform::InputFrame* frame) {
@@ -244,7 +248,12 @@ RunResult PlayLiveInput(const std::string& gameDir, Recording* recording, const 
         recording->frames.push_back(*frame);
         return true;
       },
-      [&]() { NoteSummary(&result.summary, &wasCleared); });
+      [&]() {
+        NoteSummary(&result.summary, &wasCleared);
+        if (!withDigests) return;
+        DigestGameState(&entries);
+        AppendDigestFrame(entries, &result.log, &lastHashes);
+      });
   return result;
 }
 

@@ -52,9 +52,10 @@ using FrameSource = std::function<bool(platform::InputFrame* frame)>;
 // Plays the game headless with the recording's seed, settings and start values and the
 // input the source gives as it goes (a bot at the controls), and writes that input into the
 // recording's frames: played back, the recording runs the same game. onStageStart runs at
-// every stage start, once the mech is reset and before the map loads.
+// every stage start, once the mech is reset and before the map loads. withDigests fills the
+// result's digest log as a played recording's is (slower).
 RunResult PlayLiveInput(const std::string& gameDir, Recording* recording, const FrameSource& source,
-                        void (*onStageStart)() = nullptr);
+                        void (*onStageStart)() = nullptr, bool withDigests = false);
 
 // Plays the recording at the game's own pace in whatever window the environment gives (for
 // measurements): the real clock, drawing, no digests. The watcher sees every presented frame.
