@@ -24,7 +24,7 @@ constexpr int HALF_WIDTH = 192, HALF_HEIGHT = 32;
 constexpr int COLUMNS = 2 * HALF_WIDTH / CELL, ROWS = 2 * HALF_HEIGHT / CELL;
 constexpr int HATCH_CODE = MARKED_CODE + 1;  // solid, and marked as the lift's own
 constexpr int SOLID = 1;
-constexpr double RISE_SPEED = 2.4, SINK_SPEED = 1.6;
+constexpr double RISE_SPEED = 3.0, SINK_SPEED = 2.0;
 constexpr int BOARD_MARGIN = 16;     // the mech is aboard this far in from either end
 constexpr double FEET_SLACK = 4;     // its feet this close to the deck
 constexpr int BRACE_FRAMES = 30;     // a clank and a shudder before it goes up
@@ -106,7 +106,8 @@ void SetUp(Enemy& e) {
   e.Radius = HALF_WIDTH;
   SetBoxes(e, HALF_WIDTH, HALF_HEIGHT, HALF_HEIGHT, -1);
   if (!SetCategory(e, PLATFORM)) return;  // no room on the platform table: the lift is gone
-  // The map marks the deck's sixth column on the floor: it fills twelve columns, two rows.
+  // The map marks the deck's sixth column in the bottom row of its pit: it fills twelve
+  // columns and two rows, its deck level with the floor around the pit.
   e.X += CELL / 2;
   e.Y -= CELL / 2;
   e.LastSeenX = e.X;
