@@ -24,6 +24,7 @@ constexpr int BREAKABLE = 1;  // enemy blasts and heavy walkers break it too
 constexpr int CELL = 32;
 constexpr int HALF_WIDTH = 128, HALF_HEIGHT = 32;
 constexpr int COLUMNS = 2 * HALF_WIDTH / CELL;
+constexpr int ROAD_BELOW_TOP = 8;
 constexpr int DECK_CODE = MARKED_CODE + 33;  // a walkway, marked as the span's own
 constexpr int SPAN_HP = 360;
 constexpr int GIVE_WAY_FRAMES = 45;
@@ -57,21 +58,23 @@ void SetUp(Enemy& e) {
   SetHp(e, SPAN_HP, true);
   e.HitClass = 3;  // shots hit it; the mech stands on its deck cells, not its body
   // The map marks the deck's fourth cell: the span fills eight columns, its road surface
-  // level with the top of the marked cell.
+  // level with the top of the marked cell (the picture's road lies a little below its top
+  // edge, under the guard rail).
   e.X += CELL / 2;
   e.Y += CELL / 2;
+  e.Work[0] = int(std::floor((e.X - HALF_WIDTH) / CELL));
+  e.Work[1] = int(std::floor((e.Y - HALF_HEIGHT) / CELL));
+  e.Y -= ROAD_BELOW_TOP;
   e.Frame = int16_t(param % 2);  // the plain girder or the railed far half
-  for (int i = 0; i < 4; ++i) SetHitCircle(e, i, 30, -96 + 64 * i, 2);
+  for (int i = 0; i < 4; ++i) SetHitCircle(e, i, 30, -96 + 64 * i, 8);
   e.Radius = 192;
   e.ActiveMargin = -1;  // never retired: its deck cells would stay without it
   e.PushStrength = 0;
-  e.Work[0] = int(std::floor((e.X - HALF_WIDTH) / CELL));
-  e.Work[1] = int(std::floor((e.Y - HALF_HEIGHT) / CELL));
   SetDeckCells(e, true);
-  // Two truss legs under it and the cable mast over its middle: the pieces it breaks into.
+  // Two truss legs and the cabled pier cap under its middle: the pieces it breaks into.
   if (!AttachPartA(e, 0, BRIDGE_PIECE, -80, 64, 0, nullptr, BRIDGE_TRUSS)) return;
   if (!AttachPartA(e, 1, BRIDGE_PIECE, 80, 64, 0, nullptr, BRIDGE_TRUSS)) return;
-  AttachPartA(e, 2, BRIDGE_PIECE, 0, -64, 0, nullptr, BRIDGE_MAST);
+  AttachPartA(e, 2, BRIDGE_PIECE, 0, 64, 0, nullptr, BRIDGE_PIER_CAP);
 }
 
 // Shot through: it stops taking hits and shudders, shedding sparks, before it goes.

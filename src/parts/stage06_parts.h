@@ -14,9 +14,9 @@ void PartT24S6(EnemyPart& part);
 void PartT25S6(EnemyPart& part);
 
 // The bridge spans of stages 6 to 8: their pieces on the bridge's part row, a truss leg and
-// the cable mast.
+// the cabled pier cap.
 constexpr int BRIDGE_PIECE = 31;
-constexpr int BRIDGE_TRUSS = 0, BRIDGE_MAST = 1;
+constexpr int BRIDGE_TRUSS = 0, BRIDGE_PIER_CAP = 1;
 // A piece of a span: it follows the span while it stands and breaks off to fall on its own,
 // tumbling, when the span gives way.
 void PartT31S6(EnemyPart& part);

@@ -80,7 +80,7 @@ TEST_P(BridgeByStageTest, ItsDeckFillsTheGapUntilItIsShotAwayThenItFallsInPieces
   EXPECT_LE(opened, 50);
   EXPECT_EQ(CollisionCodeAt(GAP_FIRST - 1, DECK_ROW), 1) << "only its own cells open";
   Run(span);
-  EXPECT_EQ(FallingPieces(), 3) << "its legs and mast break off";
+  EXPECT_EQ(FallingPieces(), 3) << "its legs and pier cap break off";
 
   const double brokeAt = span.Y;
   Run(span, 10);
