@@ -1,6 +1,7 @@
 // The press works of stage 5: the stamping ceiling presses of the low corridor with the
-// chunks they knock loose, the mine launchers in the floor of the climbing hall, and the
-// spawners in the walls of the last hall that hold its gate.
+// chunks they knock loose, the mine launchers in the floor of the climbing hall, the ducts
+// of the gallery, and the spawners in the walls of the last hall that hold its gate. (The
+// lift up the climbing hall has its own file.)
 #include "enemy/stage05.h"
 
 #include <algorithm>

@@ -228,7 +228,7 @@ void RunBurst(Enemy& e) {
 // along the skyline, small and dim on a far layer, a few seconds apart. Scenery only.
 constexpr int IMPACT = 32;
 constexpr int IMPACT_LAYER = 4;
-constexpr double IMPACT_SCALE = 80;
+constexpr double IMPACT_SCALE = 90;
 constexpr int IMPACT_FRAMES = 6, IMPACT_STEP = 4;
 constexpr int SALVO_EVERY = 150;
 constexpr int SALVO_SHOTS_MIN = 3, SALVO_SHOTS_SPREAD = 3;
@@ -241,7 +241,7 @@ void RunImpact(Enemy& e) {
     MakeScenery(e, IMPACT_LAYER, 32);
     e.Frame = 0;
     e.ScalePercent = IMPACT_SCALE;
-    e.Brightness = FAR_BRIGHTNESS;
+    e.Brightness = FAR_BRIGHTNESS + 40;  // a flash of dust that stands out from the far bank
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
