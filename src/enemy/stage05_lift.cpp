@@ -1,8 +1,9 @@
 // The foundry lift of stage 5: a wide steel deck in a shaft at the side of the climbing hall.
-// It waits on the hall floor; a mech that stands on it is carried up to the gallery level,
-// where the deck closes the gap in the gallery's floor (its cells are written into the map,
-// so the way on is whole while it is up). When the mech is back down in the hall it opens
-// the gap again and comes down to fetch it, stopping short rather than come down on it.
+// Up at the gallery level the deck closes the gap in the gallery's floor (its cells are
+// written into the map, so the way on is whole while it is up): a mech that climbs the
+// walkways can walk across it. It starts there. A mech that waits on the hall floor calls it
+// down (the gap opens again); it comes down to its pit, stopping short rather than come down
+// on the mech, and a mech that stands on it is carried back up.
 #include "enemy/stage05.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ constexpr double RISE_SPEED = 3.0, SINK_SPEED = 2.0;
 constexpr int BOARD_MARGIN = 16;     // the mech is aboard this far in from either end
 constexpr double FEET_SLACK = 4;     // its feet this close to the deck
 constexpr int BRACE_FRAMES = 30;     // a clank and a shudder before it goes up
-constexpr int CALL_FRAMES = 90;      // the mech stays down this long before it comes for it
+constexpr int CALL_FRAMES = 90;      // the mech waits on the floor this long before it comes
 constexpr double CALL_REACH = 640;   // from this far across the hall
 constexpr int MAX_RISE_ROWS = 40;
 constexpr double STOP_SHORT = 64;  // it halts this far over a mech standing in its shaft
@@ -85,10 +86,18 @@ bool Aboard(const Enemy& e) {
   return std::fabs(player.X - e.X) <= HALF_WIDTH - BOARD_MARGIN && std::fabs(feet - (e.Y - HALF_HEIGHT)) <= FEET_SLACK;
 }
 
-// The mech is back down in the hall, below the gallery's floor.
-bool MechBelow(const Enemy& e) {
-  return game.DeathCounter == 0 && player.Y - player.TopExtent > e.Y + HALF_HEIGHT &&
+// The mech waits on the hall floor (or in the lift's pit), not on the walkways above it.
+bool MechCalls(const Enemy& e) {
+  const double floorDeck = e.WorkReal[0] - HALF_HEIGHT;
+  return game.DeathCounter == 0 && player.Y + player.BottomExtent > floorDeck - CELL &&
          std::fabs(player.X - e.X) <= CALL_REACH;
+}
+
+// Hopping on the deck does not call off the brace: only stepping off it does.
+bool OverDeck(const Enemy& e) {
+  const double feet = player.Y + player.BottomExtent;
+  return game.DeathCounter == 0 && std::fabs(player.X - e.X) <= HALF_WIDTH - BOARD_MARGIN &&
+         feet <= e.Y - HALF_HEIGHT + FEET_SLACK;
 }
 
 // The mech stands in the shaft just under the deck: the lift must not come down on it.
@@ -118,6 +127,11 @@ void SetUp(Enemy& e) {
   e.WorkReal[0] = e.Y;
   e.WorkReal[1] = FindTop(e);
   EnterPhase(e, AT_FOOT);
+  if (e.WorkReal[1] < e.WorkReal[0]) {
+    e.Y = e.LastSeenY = e.WorkReal[1];
+    EnterPhase(e, AT_TOP);
+    SetHatch(e, true);
+  }
 }
 
 void Run(Enemy& e) {
@@ -132,12 +146,12 @@ void Run(Enemy& e) {
       }
       break;
     case BRACING:
-      if (!Aboard(e)) {
+      if (!OverDeck(e)) {
         EnterPhase(e, AT_FOOT);
         break;
       }
       e.BodyOffsetY = int16_t((PhaseFrames(e) / 2) % 2 == 0 ? -RATTLE : RATTLE);
-      if (PhaseFrames(e) >= BRACE_FRAMES) {
+      if (PhaseFrames(e) >= BRACE_FRAMES && Aboard(e)) {
         EnterPhase(e, RISING);
         StartShake(4);
         PlaySoundEffect(SE_QUAKE_SHORT);
@@ -153,7 +167,7 @@ void Run(Enemy& e) {
       }
       break;
     case AT_TOP:
-      if (!MechBelow(e)) PhaseFrames(e) = 0;
+      if (!MechCalls(e)) PhaseFrames(e) = 0;
       if (PhaseFrames(e) >= CALL_FRAMES) {
         SetHatch(e, false);
         EnterPhase(e, SINKING);

@@ -15,7 +15,7 @@ constexpr int CELL = 32;
 // The lift is marked on the floor at column 15: its deck fills columns 10..21.
 constexpr int MARK_COLUMN = 15, MARK_ROW = 19;
 constexpr int FIRST_COLUMN = 10, LAST_COLUMN = 21;
-constexpr double FOOT_Y = MARK_ROW * CELL;   // its centre on the floor
+constexpr double FOOT_Y = MARK_ROW * CELL;   // its centre on the floor (rows 18 and 19)
 constexpr double TOP_Y = 8 * CELL + CELL;     // its centre level with the ledge: rows 8 and 9
 constexpr double CENTRE_X = MARK_COLUMN * CELL + CELL;
 
@@ -56,34 +56,20 @@ class Stage05LiftTest : public test::StageField {
   }
 };
 
-TEST_F(Stage05LiftTest, ItCarriesTheMechUpClosesTheGalleryFloorAndComesBackForIt) {
+TEST_F(Stage05LiftTest, ItWaitsUpInTheGalleryFloorComesWhenCalledAndCarriesTheMechBackUp) {
   Enemy& lift = SpawnLift();
   ASSERT_DOUBLE_EQ(lift.X, CENTRE_X);
-  ASSERT_DOUBLE_EQ(lift.Y, FOOT_Y);
-  StandOnFloorAt(CENTRE_X + 400);  // beside it: it waits
-  Run(lift, 120);
-  EXPECT_DOUBLE_EQ(lift.Y, FOOT_Y);
-
-  // Aboard: a moment's brace, then up, carrying the mech.
-  int rose = -1;
-  for (int frame = 0; frame < 400 && lift.Y > TOP_Y; ++frame) {
-    StandOn(lift);
-    Run(lift);
-    if (rose < 0 && lift.Y < FOOT_Y) rose = frame;
-  }
-  EXPECT_GE(rose, 25) << "it braces before it goes";
-  EXPECT_LE(rose, 40);
-  EXPECT_DOUBLE_EQ(lift.Y, TOP_Y);
-  EXPECT_EQ(ClosedCells(), 24) << "up, its deck closes the gap of the gallery floor";
+  EXPECT_DOUBLE_EQ(lift.Y, TOP_Y) << "it starts up, closing the gallery's floor";
+  EXPECT_EQ(ClosedCells(), 24);
   EXPECT_EQ(CollisionCodeAt(LAST_COLUMN + 1, 8), 0) << "and nothing beside it";
 
-  // The mech walks off onto the ledge: the lift stays up.
-  player.X = 4 * CELL;
-  player.Y = 8 * CELL - player.BottomExtent;
+  // A mech climbing the walkways of the hall does not call it.
+  player.X = CENTRE_X - 300;
+  player.Y = 14 * CELL - player.BottomExtent;
   Run(lift, 300);
   EXPECT_DOUBLE_EQ(lift.Y, TOP_Y);
 
-  // Back down on the hall floor right under it: the gap opens and the lift comes down, but
+  // Waiting on the hall floor right under it: the gap opens and the lift comes down, but
   // stops short over the mech's head until the mech steps out of the shaft.
   StandOnFloorAt(CENTRE_X);
   Run(lift, 600);
@@ -94,6 +80,19 @@ TEST_F(Stage05LiftTest, ItCarriesTheMechUpClosesTheGalleryFloorAndComesBackForIt
   StandOnFloorAt(CENTRE_X + 400);
   Run(lift, 400);
   EXPECT_DOUBLE_EQ(lift.Y, FOOT_Y);
+
+  // Aboard: a moment's brace (a hop on the deck does not call it off), then up.
+  int rose = -1;
+  for (int frame = 0; frame < 400 && lift.Y > TOP_Y; ++frame) {
+    StandOn(lift);
+    if (frame >= 10 && frame < 16) player.Y -= 20;  // a hop
+    Run(lift);
+    if (rose < 0 && lift.Y < FOOT_Y) rose = frame;
+  }
+  EXPECT_GE(rose, 25) << "it braces before it goes";
+  EXPECT_LE(rose, 40);
+  EXPECT_DOUBLE_EQ(lift.Y, TOP_Y);
+  EXPECT_EQ(ClosedCells(), 24) << "up, its deck closes the gap again";
 }
 
 TEST_F(Stage05LiftTest, ALiftWithoutALandingBesideItStaysOnTheFloor) {
@@ -111,10 +110,6 @@ TEST_F(Stage05LiftTest, ALiftWithoutALandingBesideItStaysOnTheFloor) {
 TEST_F(Stage05LiftTest, ItsGalleryCellsStayInsideTheMap) {
   UseMap(Shaft(20));  // the deck's last two columns hang past the map's right edge
   Enemy& lift = SpawnLift();
-  for (int frame = 0; frame < 400 && lift.Y > TOP_Y; ++frame) {
-    StandOn(lift);
-    Run(lift);
-  }
   ASSERT_DOUBLE_EQ(lift.Y, TOP_Y);
   EXPECT_NE(CollisionCodeAt(19, 8), 0);
   for (int row = 8; row <= 9; ++row) {
