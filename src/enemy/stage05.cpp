@@ -1,6 +1,7 @@
 // The press works of stage 5: the stamping ceiling presses of the low corridor with the
-// chunks they knock loose, the mine launchers in the floor of the climbing hall, and the
-// spawners in the walls of the last hall that hold its gate.
+// chunks they knock loose, the mine launchers in the floor of the climbing hall, the ducts
+// of the gallery, and the spawners in the walls of the last hall that hold its gate. (The
+// lift up the climbing hall has its own file.)
 #include "enemy/stage05.h"
 
 #include <algorithm>
@@ -320,6 +321,33 @@ void RunHallSpawner(Enemy& e) {
   RunWallSpawner(e, plan);
 }
 
+// ---- The gallery's ducts --------------------------------------------------------------------
+
+// A duct in a wall or ceiling of the gallery and the long way down: while the mech is
+// near it sends out crawlers and gunners in turn, each announced by a sign, a few times
+// over; it holds no gate, and it waits (its clock stands still) while the mech is far.
+constexpr double DUCT_REACH_X = 480, DUCT_REACH_Y = 360;
+
+bool MechNear(const Enemy& e) {
+  return game.DeathCounter == 0 && std::fabs(player.X - e.X) <= DUCT_REACH_X &&
+         std::fabs(player.Y - e.Y) <= DUCT_REACH_Y;
+}
+
+void RunDuct(Enemy& e) {
+  if (e.State == ENEMY_ACTIVE && !MechNear(e)) {
+    e.Age--;  // cancels the common step: the cycle resumes where it stopped
+    return;
+  }
+  WallSpawnerPlan plan;
+  plan.cycle = 240;
+  plan.signAt = 100;
+  plan.releaseAt = 160;
+  plan.releases = 4;
+  plan.types = {CRAWLER, GUNNER, CRAWLER, GUNNER};
+  plan.required = false;
+  RunWallSpawner(e, plan);
+}
+
 }  // namespace
 
 void Stage05Type25(Enemy& e) { RunTurret(e); }
@@ -333,5 +361,6 @@ void Stage05Type27(Enemy& e) {
   if (e.State == ENEMY_ACTIVE) RunPress(e);
 }
 
+void Stage05Type28(Enemy& e) { RunDuct(e); }
 void Stage05Type29(Enemy& e) { RunHallSpawner(e); }
 void Stage05Type30(Enemy& e) { RunChunk(e); }

@@ -195,6 +195,55 @@ void RunBurst(Enemy& e) {
   PlayOnce(e, BURST_FRAMES, BURST_STEP);
 }
 
+// ---- The barrage on the far bank ----
+
+// Behind the battle in the sky the enemy's guns shell the far bank: salvos of impacts walk
+// along the skyline, small and dim on a far layer, a few seconds apart. Scenery only.
+constexpr int IMPACT = 32;
+constexpr int IMPACT_LAYER = 4;
+constexpr double IMPACT_SCALE = 90;
+constexpr int IMPACT_FRAMES = 6, IMPACT_STEP = 4;
+constexpr int SALVO_EVERY = 150;
+constexpr int SALVO_SHOTS_MIN = 3, SALVO_SHOTS_SPREAD = 3;
+constexpr int SHOT_SPACING = 7;
+constexpr double SALVO_STEP_X = 36;
+constexpr double SKYLINE_Y = 210, SKYLINE_SPREAD = 40;  // on the screen
+
+void RunImpact(Enemy& e) {
+  if (e.State == ENEMY_SPAWNED) {
+    MakeScenery(e, IMPACT_LAYER, 32);
+    e.Frame = 0;
+    e.ScalePercent = IMPACT_SCALE;
+    e.Brightness = FAR_BRIGHTNESS + 40;  // a flash of dust that stands out from the far bank
+    return;
+  }
+  if (e.State != ENEMY_ACTIVE) return;
+  e.Frame = int16_t(e.Age / IMPACT_STEP);
+  if (e.Frame >= IMPACT_FRAMES) e.State = ENEMY_FREE;
+}
+
+// Work[0]: impacts left in the salvo; Work[1]: frames to the next; WorkReal[0]: where on the
+// screen the salvo walks from, WorkReal[1]: and which way.
+void RunBarrage(Enemy& e) {
+  if (e.State == ENEMY_SPAWNED) {
+    MakeScenery(e, 1, 32);
+    e.Frame = -1;
+  }
+  if (e.State != ENEMY_ACTIVE) return;
+  if (e.Age % SALVO_EVERY == SALVO_EVERY - 1) {
+    e.Work[0] = SALVO_SHOTS_MIN + int(Random15() % SALVO_SHOTS_SPREAD);
+    e.Work[1] = 0;
+    e.WorkReal[0] = 80 + Random15() % (PLAY_WIDTH - 160);
+    e.WorkReal[1] = (Random15() & 1) ? SALVO_STEP_X : -SALVO_STEP_X;
+  }
+  if (e.Work[0] <= 0 || --e.Work[1] > 0) return;
+  const double sx = e.WorkReal[0], sy = SKYLINE_Y + Random15() % int(SKYLINE_SPREAD);
+  SpawnScenery(IMPACT, LayerX(sx, IMPACT_LAYER), LayerY(sy, IMPACT_LAYER), 0, 0);
+  e.WorkReal[0] += e.WorkReal[1];
+  e.Work[1] = SHOT_SPACING;
+  --e.Work[0];
+}
+
 }  // namespace
 
 void Stage06Type25(Enemy& e) { RunDirector(e); }
@@ -202,3 +251,5 @@ void Stage06Type26(Enemy& e) { RunBattleship(e); }
 void Stage06Type27(Enemy& e) { RunAlly(e); }
 void Stage06Type28(Enemy& e) { RunTracer(e); }
 void Stage06Type29(Enemy& e) { RunBurst(e); }
+void Stage06Type32(Enemy& e) { RunImpact(e); }
+void Stage06Type33(Enemy& e) { RunBarrage(e); }

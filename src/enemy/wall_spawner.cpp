@@ -14,7 +14,7 @@ constexpr int WARNING_SIGN_KIND = 2;
 constexpr int SIGN_POINTS_LEFT = 512, SIGN_POINTS_RIGHT = 0;
 constexpr int SIGN_POINTS_UP = 768, SIGN_POINTS_DOWN = 256;
 
-void SetUp(Enemy& e) {
+void SetUp(Enemy& e, bool required) {
   e.State = ENEMY_ACTIVE;
   const int param = e.Frame;
   e.Frame = -1;
@@ -26,7 +26,7 @@ void SetUp(Enemy& e) {
   e.Work[2] = towardPositive ? 2 : -2;
   // The spawner itself is what holds the gate until it is spent: however it ends, the
   // enemies' one way out of play counts it off exactly once.
-  if (!e.Required) {
+  if (required && !e.Required) {
     e.Required = 1;
     world.RequiredKills++;
   }
@@ -45,7 +45,7 @@ void PutUpSign(const Enemy& e) {
   }
 }
 
-void Release(const Enemy& e, int type) {
+void Release(const Enemy& e, int type, bool required) {
   EnemySpawn spawn;
   spawn.type = type;
   spawn.x = e.X;
@@ -54,7 +54,7 @@ void Release(const Enemy& e, int type) {
   spawn.row = 0;
   spawn.facingX = int16_t(e.Work[1]);
   spawn.wallEmerge = int16_t(e.Work[2]);
-  spawn.required = true;
+  spawn.required = required;
   spawn.emergeVertical = e.EmergeVertical;
   SpawnEnemy(spawn);  // a full band skips this one; it still counts as released
 }
@@ -63,7 +63,7 @@ void Release(const Enemy& e, int type) {
 
 void RunWallSpawner(Enemy& e, const WallSpawnerPlan& plan) {
   if (e.State == ENEMY_SPAWNED) {
-    SetUp(e);
+    SetUp(e, plan.required);
     return;
   }
   if (e.State != ENEMY_ACTIVE) return;
@@ -73,6 +73,6 @@ void RunWallSpawner(Enemy& e, const WallSpawnerPlan& plan) {
   if (tick == plan.signAt) PutUpSign(e);
   if (tick != plan.releaseAt) return;
   const int released = std::clamp(e.Work[0], 0, WALL_SPAWNER_MAX_RELEASES - 1);
-  Release(e, plan.types[size_t(released)]);
+  Release(e, plan.types[size_t(released)], plan.required);
   if (++e.Work[0] >= std::min(plan.releases, WALL_SPAWNER_MAX_RELEASES)) e.State = ENEMY_FREE;
 }

@@ -15,6 +15,7 @@ struct WallSpawnerPlan {
   int releaseAt = 160;  // and the enemy comes out here
   int releases = 4;
   std::array<int, WALL_SPAWNER_MAX_RELEASES> types{};  // the enemy type of each release
+  bool required = true;  // it and its enemies hold the stage's gate
 };
 
 // The spawn parameter p: odd p leaves the wall vertically; p < 2 sends the enemies right (or

@@ -69,6 +69,7 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {5, 24, PartT24S5},
     {6, 24, PartT24S6},
     {6, 25, PartT25S6},
+    {6, 31, PartT31S6},  // the bridge spans' pieces, on stages 6 to 8
     {7, 24, PartT24S7},
     {7, 25, PartT25S7},
     {7, 26, PartT26S7},
@@ -76,12 +77,14 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {7, 28, PartT28S7},
     {7, 29, PartT29S7},
     {7, 30, PartT30S7},
+    {7, 31, PartT31S6},
     // The gunship's twin over the basin of stage 8; its core and hatch types also serve the
     // far cliff's scars and the allied craft's tail flames.
     {8, 24, PartT24S4},
     {8, 25, PartT25S8},
     {8, 26, PartT26S8},
     {8, 27, PartT27S4},
+    {8, 31, PartT31S6},
     {9, 24, PartT24S9},
     {9, 25, PartT25S9},
     {9, 26, PartT26S9},

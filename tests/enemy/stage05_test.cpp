@@ -4,6 +4,7 @@
 
 #include "core/warning_markers.h"
 #include "core/world_state.h"
+#include "media/hud_state.h"
 #include "enemy/stage_field.h"
 
 namespace {
@@ -145,6 +146,41 @@ TEST_F(Stage05Test, AFloorSpawnersSignStandsAboveItWhereItsEnemyComesOut) {
   const WarningMarker& sign = WarningMarkers[0];
   EXPECT_DOUBLE_EQ(sign.X, 600);
   EXPECT_DOUBLE_EQ(sign.Y, 400 - 112);
+}
+
+// ---- The gallery's ducts ----
+
+// A duct in the ceiling (parameter 1: its enemies drop out downward). It holds no gate, it
+// waits while the mech is far or the trapped message shows, and it sends crawlers and
+// gunners in turn, four in all, 240 frames apart.
+TEST_F(Stage05Test, ADuctWaitsForTheMechThenSendsCrawlersAndGunnersInTurnAndHoldsNoGate) {
+  const double ductX = 600, ductY = 144;
+  player.X = ductX + 900;  // far down the gallery
+  Enemy& duct = Spawn(28, ductX, ductY, 1);
+  Run(duct, 400);
+  EXPECT_EQ(world.RequiredKills, 0);
+  EXPECT_EQ(Signs(), 0) << "nothing while the mech is far";
+  player.X = ductX + 200;
+  hud.trappedReveal = 10;  // the trapped message: its clock stands still
+  Run(duct, 400);
+  EXPECT_EQ(Signs(), 0);
+  hud.trappedReveal = TRAPPED_INACTIVE;
+  std::vector<int> frames, types;
+  for (int frame = 1; frame < 1200 && duct.State != ENEMY_FREE; ++frame) {
+    Run(duct);
+    const Enemy& next = EnemyPool[CLASS1_FIRST_SLOT + int(types.size())];
+    if (next.State == ENEMY_FREE) continue;
+    types.push_back(next.Type);
+    frames.push_back(frame);
+    EXPECT_FALSE(next.Required);
+    EXPECT_EQ(next.WallEmerge, 2) << "down out of the ceiling";
+  }
+  EXPECT_EQ(types, (std::vector<int>{5, 1, 5, 1}));
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_LE(frames[0], 400) << "it picks up its cycle where it stopped";
+  EXPECT_EQ(frames[1] - frames[0], 240);
+  EXPECT_EQ(duct.State, ENEMY_FREE);
+  EXPECT_EQ(world.RequiredKills, 0);
 }
 
 // ---- The mine launcher and its rising mines ----

@@ -55,4 +55,30 @@ TEST_F(Stage06Test, TheSkyBattleFillsItsLayersAndNeverTouchesTheMech) {
   }
 }
 
+TEST_F(Stage06Test, TheBarrageWalksSalvosOfImpactsAlongTheFarBankAndTheyFadeOnTheirOwn) {
+  EnemySpawn barrage;
+  barrage.type = 33;
+  barrage.x = 300;
+  barrage.y = 100;
+  ASSERT_NE(SpawnEnemy(barrage), nullptr);
+  int most = 0, salvos = 0;
+  bool before = false;
+  for (int frame = 0; frame < 480; ++frame) {
+    RunScenery(1);
+    const int impacts = SceneryOfType(32);
+    most = std::max(most, impacts);
+    salvos += impacts > 0 && !before;
+    before = impacts > 0;
+    for (int slot = 0; slot < CLASS1_FIRST_SLOT; ++slot) {
+      const Enemy& e = EnemyPool[slot];
+      if (e.State == ENEMY_FREE || e.Type != 32) continue;
+      EXPECT_EQ(e.HitClass, 0);
+      EXPECT_EQ(e.Layer, 4) << "far behind the fight";
+      EXPECT_LE(e.Age, 24) << "an impact shows its six pictures and goes";
+    }
+  }
+  EXPECT_GE(most, 2) << "a salvo's impacts overlap";
+  EXPECT_EQ(salvos, 3) << "a salvo every 150 frames";
+}
+
 }  // namespace
