@@ -40,6 +40,14 @@ void ClimbAway(Enemy& e, double climb, double drift, double topSpeed) {
   if (IsOffScreen(e.X, e.Y, e.Radius * 2)) e.State = ENEMY_FREE;
 }
 
+void StartCraft(Enemy& e, int16_t radius) {
+  e.State = ENEMY_ACTIVE;
+  e.Frame = 0;
+  e.HitClass = 0;
+  e.Radius = radius;
+  e.ActiveMargin = -1;
+}
+
 bool MechNearBox(double x, double y, double halfWidth, double halfHeight, double clearance) {
   return std::fabs(player.X - x) < halfWidth + player.HalfWidth + clearance &&
          player.Y + player.BottomExtent > y - halfHeight - clearance &&

@@ -8,6 +8,9 @@
 constexpr int LANDING_LEG = 24;  // the part type of a landing leg
 constexpr int LEG_FRAMES = 4;    // its pictures, folded up .. fully down
 
+// A craft's first frame: active, untouchable scenery of the given size that never retires
+// off screen.
+void StartCraft(Enemy& craft, int16_t radius);
 // Work[3] of a craft: how far its landing legs are out, 0..3, a step every 6 frames.
 void ExtendLegs(Enemy& craft, bool out);
 // Two legs under the craft at offsets (a and b); false when the parts could not be attached.

@@ -42,13 +42,9 @@ enum CarrierPhase : int16_t { WAITING = 0, LEAVING = 1 };
 
 void RunCarrier(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
-    e.State = ENEMY_ACTIVE;
-    e.Frame = 0;
-    e.HitClass = 0;
-    e.Radius = 260;
-    e.ActiveMargin = -1;
+    StartCraft(e, 260);
     e.WorkReal[1] = e.Y;
-    e.Work[3] = LEG_FRAMES - 1;
+    e.Work[3] = LEG_FRAMES - 1;  // legs down
     AttachPartA(e, 0, LIFT_JET, 40, 100, ANGLE_QUARTER, nullptr, JET_SIZE);
     return;
   }
@@ -244,11 +240,7 @@ void ReleaseLoad(Enemy& e) {
 
 void RunDropship(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
-    e.State = ENEMY_ACTIVE;
-    e.Frame = 0;
-    e.HitClass = 0;
-    e.Radius = 160;
-    e.ActiveMargin = -1;
+    StartCraft(e, 160);
     e.WorkReal[0] = e.X;  // where it hovers
     e.WorkReal[1] = e.Y;
     e.X += COMES_FROM_X;

@@ -49,11 +49,7 @@ bool MechUnderLift(double x, double y) {
 
 void RunCarrier(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
-    e.State = ENEMY_ACTIVE;
-    e.Frame = 0;
-    e.HitClass = 0;
-    e.Radius = 260;
-    e.ActiveMargin = -1;
+    StartCraft(e, 260);
     e.WorkReal[0] = e.X;  // where it hovers
     e.WorkReal[1] = e.Y + CARRIER_HOVERS_LOWER;
     e.X += CARRIER_COMES_FROM;
@@ -120,13 +116,9 @@ constexpr double LIFTOFF_TOP_SPEED = 6;
 
 void RunDropship(Enemy& e) {
   if (e.State == ENEMY_SPAWNED) {
-    e.State = ENEMY_ACTIVE;
-    e.Frame = 0;
-    e.HitClass = 0;
-    e.Radius = 160;
-    e.ActiveMargin = -1;
+    StartCraft(e, 160);
     e.WorkReal[0] = e.Y;
-    e.Work[3] = LEG_FRAMES - 1;
+    e.Work[3] = LEG_FRAMES - 1;  // legs down
     AttachLandingLegs(e, 60, 58, -50, 58);
     return;
   }
