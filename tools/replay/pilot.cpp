@@ -43,7 +43,9 @@ constexpr int DODGE_HOLD = 12;
 constexpr double UNDER_MARGIN = 40;  // beside a platform coming down, still under it
 constexpr int DODGE_LOOKAHEAD = 30;  // frames of a dodge followed against the threats
 constexpr size_t PLAN_AHEAD_SPOTS = 40;  // standing spots searched for a way on
-constexpr double MISSILE_RANGE = 260;  // mines and missiles this near are shot first
+constexpr double MISSILE_RANGE = 260;
+constexpr int AIM_STEP = 4;  // pixels the sight is set to
+constexpr int REST_LEFT_X = 140, REST_RIGHT_X = 500, REST_Y = 210;  // the sight with nothing to shoot  // mines and missiles this near are shot first
 constexpr int FRUITLESS_PATIENCE = 180;  // frames of shots that hurt nothing
 constexpr int FOCUS_PATIENCE = 150;      // frames one target may stay whole under fire
 constexpr int IGNORE_FRAMES = 600;       // before it is tried again
@@ -400,18 +402,16 @@ class Pilot {
     else ++fruitless_;
     lastTargetHp_ = hp;
     if (target.found) {
-      mouseX_ = WorldToScreenX(target.x);
-      mouseY_ = WorldToScreenY(target.y);
+      // On the target to a few pixels: a steady hand keeps the recording short, as frames
+      // that repeat are written once.
+      mouseX_ = std::clamp(WorldToScreenX(target.x) / AIM_STEP * AIM_STEP + AIM_STEP / 2, 0, PLAY_WIDTH - 1);
+      mouseY_ = std::clamp(WorldToScreenY(target.y) / AIM_STEP * AIM_STEP + AIM_STEP / 2, 0, PLAY_HEIGHT - 1);
       f->mouseButtons |= BUTTON_FIRE;
     } else {
-      // Nothing to shoot: the sight rests ahead of the mech.
-      const int ahead = player.Facing == FACING_RIGHT ? 180 : -180;
-      mouseX_ = std::clamp(WorldToScreenX(player.X) + ahead, 0, PLAY_WIDTH - 1);
-      mouseY_ = std::clamp(WorldToScreenY(player.Y), 0, PLAY_HEIGHT - 1);
+      // Nothing to shoot: the sight rests ahead, on the side the mech faces.
+      mouseX_ = player.Facing == FACING_LEFT ? REST_LEFT_X : REST_RIGHT_X;
+      mouseY_ = REST_Y;
     }
-    // A hair of jitter, so the pointer always moves and the game reads it where it is.
-    mouseX_ = std::clamp(mouseX_ + int(Next() % 3) - 1, 0, 639);
-    mouseY_ = std::clamp(mouseY_ + int(Next() % 3) - 1, 0, 479);
     f->mouseX = mouseX_;
     f->mouseY = mouseY_;
   }
