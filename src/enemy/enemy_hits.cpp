@@ -234,6 +234,32 @@ int16_t EnemyBeamTest(double* x0, double* y0, double x1, double y1, double radiu
   return result;
 }
 
+namespace {
+
+// The mech at (playerX, playerY) within the enemy's contact box, for bodies of hit class 1
+// or 2.
+bool InContactBox(double playerX, double playerY, const Enemy& enemy) {
+  if (enemy.HitClass != 1 && enemy.HitClass != 2) return false;
+  const bool across = std::abs(playerX - enemy.X) <= player.HalfWidth + enemy.ContactHalfWidth;
+  const double top = enemy.Y + enemy.BodyOffsetY - enemy.ContactUp, bottom = enemy.Y + enemy.ContactDown;
+  const double playerTop = playerY - player.TopExtent, playerBottom = playerY + player.BottomExtent;
+  const bool within = (playerTop >= top && playerTop <= bottom) || (playerBottom >= top && playerBottom <= bottom);
+  return across && within;
+}
+
+}  // namespace
+
+bool MechTouches(const Enemy& enemy) {
+  if (enemy.State != ENEMY_ACTIVE || game.DeathCounter != 0) return false;
+  for (int i = 0; i < PLAYER_HIT_CIRCLES; ++i) {
+    if (EnemyHitTest(HIT_BY_TOUCH, HitCircleX(i), HitCircleY(i), player.HitRadius[i], enemy, ANSWER_CONTACT_DAMAGE) !=
+        NO_HIT) {
+      return true;
+    }
+  }
+  return InContactBox(player.X, player.Y, enemy);
+}
+
 int16_t EnemyContactTest(double playerX, double playerY, Enemy& enemy) {
   if (enemy.State != ENEMY_ACTIVE || enemy.Category != 0 || game.DeathCounter != 0) return -1;
   int16_t damage = -1;
@@ -243,13 +269,7 @@ int16_t EnemyContactTest(double playerX, double playerY, Enemy& enemy) {
                                    ANSWER_CONTACT_DAMAGE, &hit);
     if (r != NO_HIT) damage = std::max<int16_t>(r, 0);
   }
-  if (damage < 0 && (enemy.HitClass == 1 || enemy.HitClass == 2)) {
-    const bool across = std::abs(playerX - enemy.X) <= player.HalfWidth + enemy.ContactHalfWidth;
-    const double top = enemy.Y + enemy.BodyOffsetY - enemy.ContactUp, bottom = enemy.Y + enemy.ContactDown;
-    const double playerTop = playerY - player.TopExtent, playerBottom = playerY + player.BottomExtent;
-    const bool within = (playerTop >= top && playerTop <= bottom) || (playerBottom >= top && playerBottom <= bottom);
-    if (across && within) damage = std::max<int16_t>(enemy.ContactDamage, 0);
-  }
+  if (damage < 0 && InContactBox(playerX, playerY, enemy)) damage = std::max<int16_t>(enemy.ContactDamage, 0);
   if (damage < 0) return -1;
   double motionX = enemy.X - enemy.PrevX, motionY = enemy.Y - enemy.PrevY;
   if (hit.partIndex >= 0) {

@@ -29,6 +29,10 @@ int16_t EnemyBeamTest(double* x0, double* y0, double x1, double y1, double radiu
 // -1 when the mech does not touch the enemy, else the damage of the touch. A touch also
 // pushes the mech away and the enemy back.
 int16_t EnemyContactTest(double playerX, double playerY, Enemy& enemy);
+// Whether the mech's body circles touch the enemy's circles or its parts, with no push and
+// no damage: for big machines whose touch hurts without ending them (a positive
+// ContactDamage makes an enemy blow up on the touch, as the crawlers do).
+bool MechTouches(const Enemy& enemy);
 // The mech's push this frame and the push the enemy takes back, from the enemy's (or the
 // touched part's) motion this frame.
 void ExchangeContactPush(Enemy& enemy, double motionX, double motionY, int damage);

@@ -17,9 +17,11 @@
 #include "core/warning_markers.h"
 #include "core/world_state.h"
 #include "enemy/enemy_actions.h"
+#include "enemy/enemy_hits.h"
 #include "enemy/enemy_sounds.h"
 #include "enemy/walker.h"
 #include "media/sound.h"
+#include "player/damage.h"
 #include "parts/part_pool.h"
 #include "parts/stage07_parts.h"
 #include "player/player.h"
@@ -56,7 +58,6 @@ void SetUp(Enemy& e) {
   SetHp(e, BOSS_HP, true);
   // No circles of its own: the hull's armour (a part) stops shots, the core takes them.
   SetBoxes(e, 84, 96, STAGE07_FOOT_DEPTH, 84);
-  e.ContactDamage = CONTACT_DAMAGE;
   e.PushBack = 0;
   e.Frame = 0;
   e.GroundFactor = 0;
@@ -108,6 +109,8 @@ void Plan(Enemy& e) {
 
 void RunActive(Enemy& e) {
   if (e.Dormant) return;
+  // Walking into its legs or under its hull hurts; it is far too big to end on the touch.
+  if (MechTouches(e)) DamagePlayer(CONTACT_DAMAGE, false);
   Notice(e);  // it has waited on the bridge for the mech: it never loses it
   const bool braced = e.Phase == BRACING;
   const double tx = KeepDistanceX(e.X, KEEP_AWAY, 2 * e.TerrainHalfWidth, false);

@@ -16,8 +16,10 @@
 #include "core/world_state.h"
 #include "enemy/elevator.h"
 #include "enemy/enemy_actions.h"
+#include "enemy/enemy_hits.h"
 #include "enemy/enemy_sounds.h"
 #include "media/sound.h"
+#include "player/damage.h"
 #include "parts/part_pool.h"
 #include "player/player.h"
 
@@ -193,7 +195,6 @@ void RunSpider(Enemy& e) {
   const double deck = world.ElevatorTop;
   const double swayX = e.WorkReal[0] + SHAFT_SWAY * SinA(NormalizeAngle(e.Age * ANGLE_STEPS / SWAY_PERIOD));
   ++e.Work[0];
-  e.ContactDamage = 0;
   switch (e.Phase) {
     case STALKING:
       Chase(e, swayX, deck - HOVER_ABOVE, CHASE_TOP);
@@ -215,7 +216,8 @@ void RunSpider(Enemy& e) {
       }
       break;
     case DIVING:
-      e.ContactDamage = DIVE_DAMAGE;
+      // The dive hurts what it lands on; the spider itself lives on.
+      if (MechTouches(e)) DamagePlayer(DIVE_DAMAGE, false);
       Chase(e, e.WorkReal[1], deck - DIVE_ABOVE, DIVE_SPEED);
       if (e.Y >= deck - DIVE_ABOVE - 4 || e.Work[0] > 90) {
         e.Phase = CLIMBING_BACK;

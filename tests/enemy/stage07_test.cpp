@@ -15,6 +15,7 @@
 #include "media/sound.h"
 #include "parts/part_pool.h"
 #include "parts/stage07_parts.h"
+#include "player/damage.h"
 
 namespace {
 
@@ -89,6 +90,21 @@ TEST_F(Stage07Test, ItStandsOnItsCellWithItsThirteenParts) {
     }
     EXPECT_NEAR(lowestSole, CELL_Y + 16, 3) << "foot " << i;
   }
+}
+
+// Walking into the machine hurts the mech, and the machine stays: a touch that hurts must
+// not blow it up as it blows up a crawler.
+TEST_F(Stage07Test, TouchingTheMachineHurtsTheMechAndLeavesTheMachineStanding) {
+  Enemy& boss = Boss(260);
+  Run(boss, 20);
+  player.X = boss.X;
+  player.Y = boss.Y;
+  player.Invulnerable = 0;
+  game.hp = MAX_HP;
+  for (int frame = 0; frame < 30; ++frame) UpdateEnemyRange(player.X, player.Y, 0, ENEMY_POOL_SIZE);
+  EXPECT_EQ(boss.State, ENEMY_ACTIVE) << "the touch did not end it";
+  EXPECT_EQ(boss.Hp, 3400);
+  EXPECT_EQ(game.hp, MAX_HP - 40) << "one blow; the mech's immunity covers the frames after";
 }
 
 // The core is bare exactly while the plate is up: shut, the plate's circles cover all of

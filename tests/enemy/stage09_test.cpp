@@ -6,7 +6,10 @@
 
 #include "core/world_state.h"
 #include "enemy/stage_field.h"
+#include "enemy/enemy_update.h"
 #include "media/hud_state.h"
+#include "player/damage.h"
+#include "player/player.h"
 
 namespace {
 
@@ -78,6 +81,26 @@ TEST_F(Stage09Test, TheSpiderHoversOverTheDeckAndItsDeathClearsEveryShot) {
   EXPECT_FALSE(hud.bossGaugeOn);
   Run(spider, 200);
   EXPECT_EQ(spider.State, ENEMY_FREE) << "its wreck falls onto the deck and bursts";
+}
+
+// Its dive hurts the mech it comes down on; the spider climbs back up whole.
+TEST_F(Stage09Test, TheSpidersDiveHurtsTheMechAndTheSpiderLivesOn) {
+  world.ElevatorTop = 900;
+  player.X = 640;
+  player.Y = 900 - player.BottomExtent;
+  Enemy& spider = Spawn(CLASS2 + 25, 640, 200);
+  Run(spider, 40);
+  game.hp = MAX_HP;
+  player.Invulnerable = 0;
+  bool dived = false;
+  for (int frame = 0; frame < 3000 && game.hp == MAX_HP; ++frame) {
+    player.X = spider.X;  // under it wherever it sways
+    UpdateEnemyRange(player.X, player.Y, 0, ENEMY_POOL_SIZE);
+    dived = dived || spider.Phase == 2;
+  }
+  EXPECT_TRUE(dived);
+  EXPECT_EQ(game.hp, MAX_HP - 48) << "the dive's blow";
+  EXPECT_EQ(spider.State, ENEMY_ACTIVE) << "the touch did not end it";
 }
 
 }  // namespace
