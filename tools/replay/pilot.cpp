@@ -36,7 +36,7 @@ constexpr int SCENE_LIMIT = 5000;     // frames of scenes and screens between st
 constexpr int LINGER_FRAMES = 60;     // of the next stage's scene before the recording ends
 constexpr int ROUTE_EVERY = 30;       // the way is measured again (gates open and shut)
 constexpr int PLAN_FRAMES = 150;      // the longest move tried
-constexpr int STUCK_PATIENCE = 90;    // frames with no move forward before it tries any move
+constexpr int STUCK_CHOICES = 9;  // choices with no move forward before it tries any move
 constexpr int SHELL_LOOKAHEAD = 18;   // frames ahead a shell is followed
 constexpr int SHELL_MARGIN = 14;      // pixels beyond the hit circles that count as a hit
 constexpr int DODGE_HOLD = 12;
@@ -139,14 +139,12 @@ std::vector<MovingPlatform> MovingPlatforms() {
   return found;
 }
 
-// Whether a falling mech whose feet went from feetBefore to feet on frame t comes down on
-// the platform; where it then stands.
-bool LandsOn(const MovingPlatform& p, int t, double x, double feetBefore, double feet, double* landedX) {
+// Whether a falling mech at x whose feet went from feetBefore to feet on frame t comes down
+// on the platform.
+bool LandsOn(const MovingPlatform& p, int t, double x, double feetBefore, double feet) {
   const double top = p.top + p.vy * t, topBefore = p.top + p.vy * (t - 1);
   const double px = p.x + p.vx * t;
-  if (feetBefore > topBefore + 2 || feet < top || std::abs(x - px) > p.halfWidth - 6) return false;
-  *landedX = x;
-  return true;
+  return feetBefore <= topBefore + 2 && feet >= top && std::abs(x - px) <= p.halfWidth - 6;
 }
 
 bool InView(double x, double y) {
@@ -592,9 +590,8 @@ class Pilot {
         return o;
       }
       if (path != nullptr) path->emplace_back(mech.X, mech.Y);
-      double landedX = 0;
       for (const MovingPlatform& p : moving) {
-        if (mech.VY > 0 && LandsOn(p, t, mech.X, feetBefore, mech.Y + mech.BottomExtent, &landedX)) {
+        if (mech.VY > 0 && LandsOn(p, t, mech.X, feetBefore, mech.Y + mech.BottomExtent)) {
           o.carried = true;
           mech.Y = p.top + p.vy * t - mech.BottomExtent;
           mech.AirState = AIR_GROUNDED;
@@ -744,7 +741,7 @@ class Pilot {
       move_ = ahead;
       return;
     }
-    if (anyMove || (++stuck_ > STUCK_PATIENCE / 10 && !tried.empty() && Next() % 8 == 0)) {
+    if (anyMove || (++stuck_ > STUCK_CHOICES && !tried.empty() && Next() % 8 == 0)) {
       if (tried.empty()) return;
       move_ = tried[Next() % tried.size()].move;
       stuck_ = 0;
