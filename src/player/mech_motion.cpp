@@ -144,6 +144,10 @@ bool StepMechOnTerrain(Player& mech, PlayerFrameWork& frame, const MechControls&
   mech.SlopeFactor = 1.0;
   SteerToward(mech, WalkTarget(mech, controls.direction, controls.directionPressedNow));
   StepFrom(mech, frame, true);
+  if (limits.stride != 1.0) {
+    frame.newX = mech.X + (frame.newX - mech.X) * limits.stride;
+    frame.newY = mech.Y + (frame.newY - mech.Y) * limits.stride;
+  }
   HoldInsideLimits(mech, frame, limits.left, limits.right);
   if (FallsOutBelow(mech, frame, limits.bottom)) return false;
   // Collision and landing (CollideAndLand), then VerticalMotion.

@@ -62,6 +62,11 @@ struct MechControls {
 
 struct MechLimits {
   double left, right, bottom;
+  // The fraction of each frame's step the mech takes: 1 as it plays. Below 1 every step of
+  // the walk and of the arc shrinks alike, so a jump keeps its timing and reaches that
+  // fraction of its height and length: the map compiler proves routes with a weaker mech, so
+  // that no jump a route needs sits at the very edge of what the player's mech can do.
+  double stride = 1.0;
 };
 
 // One frame of a living mech under normal control on the terrain alone (no solids, knockback,

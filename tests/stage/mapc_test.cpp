@@ -77,6 +77,13 @@ void CompileAndLoad(const Source& source, bool easy = false) {
   ASSERT_TRUE(BuildBackdropGrids(map));
 }
 
+// A deadly drop through the ground from column `left` to `right`.
+void Dig(Source& s, int left, int right) {
+  for (int r = 13; r < 16; ++r) {
+    for (int c = left; c <= right; ++c) s.Put(c, r, '.');
+  }
+}
+
 std::string AllErrors(const std::vector<std::string>& errors) {
   std::string all;
   for (const auto& e : errors) all += e + "\n";
@@ -203,6 +210,27 @@ TEST(StageCompiler, BackdropRowsAndDecor) {
   EXPECT_EQ(stageMap.ChikeiTiles[0][12], Tile("lamp"));
 }
 
+// A deadly drop never reads as backdrop: the last ground on each side gets a hazard lip and a
+// warning post, and the drop below is drawn dark. Where the map chose a tile, it stays.
+TEST(StageCompiler, MarksTheLipsOfADeadlyDrop) {
+  Source s;
+  Dig(s, 12, 14);
+  s.key.push_back("p = terrain # tile plate_block");
+  s.Put(15, 13, 'p');
+  CompileAndLoad(s);
+  EXPECT_EQ(stageMap.ChikeiTiles[13][11], Tile("pit_lip_right"));
+  EXPECT_EQ(stageMap.ChikeiTiles[12][11], Tile("pit_post_right"));
+  EXPECT_EQ(stageMap.ChikeiTiles[13][15], Tile("plate_block")) << "the map's own tile stays";
+  EXPECT_EQ(stageMap.ChikeiTiles[12][15], Tile("pit_post_left"));
+  EXPECT_EQ(stageMap.ChikeiTiles[12][13], -1) << "nothing stands over the drop itself";
+  const mapc::TileLayout& walls = Layouts().backWalls;
+  for (int c = 12; c <= 14; ++c) {
+    EXPECT_EQ(stageMap.HaikeiTiles[13][c], walls.Find("chasm_top")) << c;
+    EXPECT_EQ(stageMap.HaikeiTiles[15][c], walls.Find("chasm")) << c;
+  }
+  EXPECT_EQ(stageMap.HaikeiTiles[13][10], -1);
+}
+
 // One small broken source per rule; the message names the stage, the cell and the rule.
 TEST(StageCompiler, RefusesBrokenStages) {
   struct Case {
@@ -260,6 +288,20 @@ TEST(StageCompiler, RefusesBrokenStages) {
       {"required scenery", [](Source& s) { s.key.push_back("e = enemy 0:22 wave 0 required"); s.Put(9, 12, 'e'); },
        "stage90: cell (9, 12): enemy 'e': class 0 is never fought, so it cannot be required"},
       {"unknown character", [](Source& s) { s.Put(9, 12, 'Y'); }, "stage90: cell (9, 12): unknown character 'Y'"},
+      // A pit of ten cells: the player's boosted jump carries the mech over eleven, but a
+      // route must keep its margin.
+      {"a jump at the edge of reach", [](Source& s) { Dig(s, 12, 21); },
+       "stage90: cell (11, 12): the route to the goal at cells (34..37, 10..12) needs a jump at 87 % of the "
+       "mech's height or length; a route may need at most 85 %"},
+      {"a ledge only the highest jump reaches", [](Source& s) { s.rows[7].replace(20, 3, "###"); },
+       "stage90: cell (20, 7): a ledge 192 px above the floor"},
+      {"a blind drop onto a short floor",
+       [](Source& s) {
+         for (int r = 10; r < 13; ++r) s.rows[r][7] = '#';
+         for (int r = 6; r < 13; ++r) s.rows[r].replace(8, 4, "####");
+         Dig(s, 16, 18);
+       },
+       "stage90: cell (11, 6): walking off this ledge drops the mech 7 rows"},
   };
   for (const Case& c : cases) {
     Source s;

@@ -62,7 +62,7 @@ MechControls ControlsAt(const ReachPlan& plan, int frame) {
 
 MechLimits LimitsOf(const ReachInput& input) {
   return {double(input.bounds.left * CELL), double((input.bounds.right + 1) * CELL),
-          double((input.bounds.bottom + 1) * CELL)};
+          double((input.bounds.bottom + 1) * CELL), input.stride};
 }
 
 std::vector<ReachPlan> Plans() {
@@ -112,6 +112,10 @@ struct Search {
 
   void Note(double x, double y) {
     if (InGoal(x, y)) reached = true;
+  }
+
+  // The standing spot nearest a goal names where a route that fails gets stuck.
+  void NoteStanding(double x, double y) {
     for (const ReachBox& g : in.goals) {
       double gx = (g.left + g.right + 1) * CELL / 2.0, gy = (g.top + g.bottom + 1) * CELL / 2.0;
       double d = std::hypot(gx - x, gy - y);
@@ -126,6 +130,7 @@ struct Search {
   void Add(const Mech& m) {
     const Player& body = m.body;
     if (!seen.insert(Key(body.X, body.Y)).second) return;
+    NoteStanding(body.X, body.Y);
     Mech standing = m;
     standing.body.VX = standing.body.VY = 0;
     standing.body.AirState = AIR_GROUNDED;
@@ -178,14 +183,8 @@ struct Search {
   }
 };
 
-}  // namespace
-
-bool CheckReach(const ReachInput& input, std::string* problem) {
-  if (input.goals.empty()) return true;
-  if (!LoadTerrain(input)) {
-    *problem = "the map is too large for the game's collision grid";
-    return false;
-  }
+// The breadth-first search over standing spots: true when a goal is reached.
+bool Reaches(const ReachInput& input, double* nearestX, double* nearestY, double* bottomExtent) {
   Search search(input);
   search.limits = LimitsOf(input);
   Mech start = MechAt(input.startColumn * CELL + 16, 0);
@@ -202,14 +201,54 @@ bool CheckReach(const ReachInput& input, std::string* problem) {
       if (search.reached) break;
     }
   }
-  if (search.reached) return true;
-  char text[200];
+  *nearestX = search.bestX;
+  *nearestY = search.bestY;
+  *bottomExtent = start.body.BottomExtent;
+  return search.reached;
+}
+
+// The least stride, to a percent, with which the route can be made (the full mech makes it).
+int NeededStridePercent(ReachInput input) {
+  int low = int(std::lround(input.stride * 100)), high = 100;  // fails at low, passes at high
+  double x, y, extent;
+  while (high - low > 1) {
+    int mid = (low + high) / 2;
+    input.stride = mid / 100.0;
+    if (Reaches(input, &x, &y, &extent)) high = mid;
+    else low = mid;
+  }
+  return high;
+}
+
+}  // namespace
+
+bool CheckReach(const ReachInput& input, std::string* problem) {
+  if (input.goals.empty()) return true;
+  if (!LoadTerrain(input)) {
+    *problem = "the map is too large for the game's collision grid";
+    return false;
+  }
+  double x = 0, y = 0, extent = 0;
+  if (Reaches(input, &x, &y, &extent)) return true;
+  char text[320];
   const ReachBox& g = input.goals.front();
-  std::snprintf(text, sizeof text,
-                "cell (%d, %d): the goal at cells (%d..%d, %d..%d) cannot be reached from the start; "
-                "this is the nearest spot the mech can reach",
-                int(search.bestX) / CELL, int(search.bestY + start.body.BottomExtent - 1) / CELL, g.left,
-                g.right, g.top, g.bottom);
+  int column = int(x) / CELL, row = int(y + extent - 1) / CELL;
+  ReachInput full = input;
+  full.stride = 1.0;
+  double fx, fy, fe;
+  if (input.stride < 1.0 && Reaches(full, &fx, &fy, &fe)) {
+    std::snprintf(text, sizeof text,
+                  "cell (%d, %d): the route to the goal at cells (%d..%d, %d..%d) needs a jump at "
+                  "%d %% of the mech's height or length; a route may need at most %d %%. This is the "
+                  "nearest spot reached within that margin",
+                  column, row, g.left, g.right, g.top, g.bottom, NeededStridePercent(input),
+                  int(std::lround(input.stride * 100)));
+  } else {
+    std::snprintf(text, sizeof text,
+                  "cell (%d, %d): the goal at cells (%d..%d, %d..%d) cannot be reached from the start; "
+                  "this is the nearest spot the mech can reach",
+                  column, row, g.left, g.right, g.top, g.bottom);
+  }
   *problem = text;
   return false;
 }

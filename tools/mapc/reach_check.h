@@ -22,7 +22,15 @@ struct ReachInput {
   ReachBox bounds{0, 0, 0, 0};
   std::vector<ReachBox> goals;  // reaching any of them is enough
   std::vector<Ride> rides;      // machinery that carries the mech between two cells
+  // The share of each frame's step the searching mech takes (see MechLimits::stride): 1 is the
+  // player's mech; the compiler searches with ROUTE_STRIDE.
+  double stride = 1.0;
 };
+
+// Routes are proved with a mech that jumps 85 % as high and as far as the player's: every
+// jump a stage requires keeps a margin, so a player who presses a little late or stands a
+// little short still makes it, and no ledge sits at the very top of the highest jump.
+constexpr double ROUTE_STRIDE = 0.85;
 
 // One way of moving from a standing spot, as the search tries them: the jump held for `hold`
 // frames from the first (0 = walk), direction `first` (-1, 0, +1) for `switchAt` frames, then
@@ -36,8 +44,9 @@ struct ReachPoint {
   double x, y;
 };
 
-// True when a goal can be reached (or there is none). Otherwise names the spot nearest
-// to the goal that the mech can reach.
+// True when a goal can be reached (or there is none) with the input's stride. Otherwise names
+// the spot nearest to the goal that the mech can reach and, when the player's full mech could
+// reach it, how much of its jump the route needs.
 bool CheckReach(const ReachInput& input, std::string* problem);
 
 // The height of one jump in open air with the jump held for holdFrames (boosting once the

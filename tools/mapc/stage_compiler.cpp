@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "reach_check.h"
+#include "route_rules.h"
 #include "terrain_tiles.h"
 
 namespace mapc {
@@ -47,6 +48,7 @@ struct Cell {
   int event = -1;        // layer 3 code other than the terrain's
   std::string eventOwner;
   bool marked = false;   // holds a mark of the key
+  bool autoTile = false; // a solid block whose tile the compiler chose from its neighbours
 };
 
 struct Box {
@@ -296,7 +298,62 @@ struct Build {
         bool left = !Closed(c - 1, r, EDGE_RIGHT);
         bool right = !Closed(c + 1, r, EDGE_LEFT);
         cell.tile = TileIndex(layouts.terrain, SolidTileName(up, down, left, right), c, r);
+        cell.autoTile = true;
       }
+    }
+  }
+
+  TerrainGrid Grid() const {
+    TerrainGrid grid;
+    grid.width = width;
+    grid.height = height;
+    grid.codes.resize(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) grid.codes[i] = cells[i].code;
+    grid.left = bounds[0];
+    grid.right = bounds[2];
+    grid.bottom = bounds[3];
+    return grid;
+  }
+
+  // A deadly drop is marked where the map leaves its cells to the compiler: the last ground
+  // gets a hazard lip and a warning post, and the drop below it is drawn dark, so it never
+  // reads as the backdrop.
+  void MarkDeadlyDrops(const TerrainGrid& grid) {
+    const int lipTile[2] = {layouts.terrain.Find("pit_lip_left"), layouts.terrain.Find("pit_lip_right")};
+    const int postTile[2] = {layouts.terrain.Find("pit_post_left"), layouts.terrain.Find("pit_post_right")};
+    const int chasm = layouts.backWalls.Find("chasm"), chasmTop = layouts.backWalls.Find("chasm_top");
+    for (const PitLip& lip : FindPitLips(grid)) {
+      int s = lip.side < 0 ? 0 : 1;
+      Cell& ground = At(lip.column, lip.row);
+      if (ground.autoTile && lipTile[s] >= 0) ground.tile = lipTile[s];
+      Cell& above = At(lip.column, lip.row - 1);
+      if (above.tile == NO_TILE && above.code == 0 && postTile[s] >= 0) above.tile = postTile[s];
+      for (int pit = lip.column + lip.side; pit >= grid.left && pit <= grid.right && FallsOut(grid, pit, lip.row);
+           pit += lip.side) {
+        for (int r = lip.row; r < height; ++r) {
+          Cell& dark = At(pit, r);
+          if (dark.backWall == NO_TILE) dark.backWall = r == lip.row ? chasmTop : chasm;
+        }
+      }
+    }
+  }
+
+  void CheckRouteRules() {
+    TerrainGrid grid = Grid();
+    if (bounds[3] >= height || bounds[2] >= width) return;
+    MarkDeadlyDrops(grid);
+    for (const BlindDrop& d : FindBlindDrops(grid)) {
+      Fail(d.column, d.row,
+           "walking off this ledge drops the mech " + std::to_string(d.landingRow - d.row) +
+               " rows, deeper than a standing mech sees, onto floor that ends " + std::to_string(d.floorCells) +
+               " cells on in a deadly drop; give the landing more floor or make the drop shallower");
+    }
+    double peak = JumpPeak(29 + 48);
+    for (const EdgeLedge& e : FindEdgeLedges(grid, peak * ROUTE_STRIDE, peak)) {
+      Fail(e.column, e.row,
+           "a ledge " + std::to_string(e.rise) + " px above the floor at cell (" + std::to_string(e.floorColumn) +
+               ", " + std::to_string(e.floorRow) + "): only the very top of the highest jump (" +
+               std::to_string(int(peak)) + " px) reaches it; lower it or put it out of reach");
     }
   }
 
@@ -453,6 +510,7 @@ struct Build {
     }
     CheckWaves();
     if (errors->size() != before) return false;
+    CheckRouteRules();
     ReachInput reach;
     reach.width = width;
     reach.height = height;
@@ -464,6 +522,7 @@ struct Build {
     if (!exitBox.Empty()) reach.goals.push_back({exitBox.left, exitBox.top, exitBox.right, exitBox.bottom});
     for (const Goal& g : source.goals) reach.goals.push_back({g.left, g.top, g.right, g.bottom});
     reach.rides = source.rides;
+    reach.stride = ROUTE_STRIDE;
     std::string unreachable;
     if (!CheckReach(reach, &unreachable)) FailStage(unreachable);
     if (errors->size() != before) return false;
