@@ -304,7 +304,7 @@ class Pilot {
     const bool playing = inStage_ && game.Stage == stage_ && game.stageFrames != lastStageFrames_;
     lastStageFrames_ = game.stageFrames;
     if ((game.DeathCounter != 0 || (playing && game.hp <= 0)) && trace_) Trace();
-    if (game.DeathCounter != 0 || (playing && game.hp <= 0)) return End("the mech was destroyed in stage " + std::to_string(game.Stage));
+    if (game.DeathCounter != 0 || (playing && game.hp <= 0)) return End(HowItDied());
     if (game.stageCleared && !wasCleared_) ++outcome_.stagesCleared;
     wasCleared_ = game.stageCleared;
     const int finalStage = run_.stage + run_.stages;
@@ -331,6 +331,19 @@ class Pilot {
   }
 
  private:
+  // What ended the try, and where, for the list of a stage's deaths: a fall out of the
+  // bounds, a solid that crushed it, or hits that wore it down.
+  std::string HowItDied() const {
+    char text[160];
+    const int column = int(player.X) / TILE_SIZE, row = int(player.Y) / TILE_SIZE;
+    const char* cause = player.Y >= stageMap.StageBounds.bottom ? "fell out below the stage"
+                        : game.hp > 0                           ? "was crushed"
+                                                                : "was shot down";
+    std::snprintf(text, sizeof text, "the mech %s in stage %d at cell (%d, %d), stage frame %d", cause,
+                  int(game.Stage), column, row, stageFrames_);
+    return text;
+  }
+
   void Trace() const {
     std::fprintf(stderr, "stage %d frame %d: mech (%.0f, %.0f) control %d hp %d, way %d, move hold %d dir %d/%d at %d of %d, waves %d, kills left %d\n",
                  int(game.Stage), stageFrames_, player.X, player.Y, int(ControlMode), int(game.hp),
