@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/ground.h"
 #include "gfx/paint.h"
 
 namespace gfx {
@@ -92,6 +93,14 @@ void HazardSign(cairo_t* cr) {
 void CableV(cairo_t* cr) {
   Line(cr, 14, 0, 14, T, Hex(0x1A1C20), 2.5);
   Line(cr, 19, 0, 18, T, Hex(0x24272C), 2);
+}
+
+// The concrete of a landing pad: the painted band of its edge along the top, in the same
+// hazard yellow as the catwalk lip would be too close, so it is a darker worn orange.
+void PadTop(cairo_t* cr) {
+  GroundTile(cr, GROUND_CONCRETE, 0);
+  HazardStripes(cr, 0, 9, T, 6, 6, Darken(pal::HAZARD, 0.15), Hex(0x3A3835));
+  Band(cr, 0, 17, T, 2, Hex(0xC8C2B6));
 }
 
 // --- the markers of a deadly drop (laid by the compiler) ---------------------------
@@ -364,6 +373,7 @@ bool DressingTile(cairo_t* cr, int index) {
     case 87: Barrier(cr); return true;
     case 88: HazardSign(cr); return true;
     case 89: CableV(cr); return true;
+    case 90: PadTop(cr); return true;
     case 120: PitLip(cr, true); return true;
     case 121: PitLip(cr, false); return true;
     case 400: PressHead(cr); return true;

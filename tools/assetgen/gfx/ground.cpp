@@ -103,13 +103,19 @@ void ConcreteBody(cairo_t* cr, int variant) {
     double x = rng.Range(1, 31), y = rng.Range(1, 31);
     Band(cr, x, y, 1, 1, WithAlpha(i % 2 ? CON_LO : CON_HI, 0.55));
   }
-  // Slab joints on the cell's edges: every slab is one cell, so any arrangement joins.
-  Band(cr, 0, 0, T, 1, CON_HI);
-  Band(cr, 0, 0, 1, T, CON_HI);
-  Band(cr, 0, T - 1, T, 1, CON_LO);
-  Band(cr, T - 1, 0, 1, T, CON_LO);
-  Disc(cr, 8, 24, 1.2, CON_LO);  // the lifting sockets of a precast slab
-  Disc(cr, 24, 24, 1.2, CON_LO);
+  // Slabs of half a cell's height laid in a running bond: the joints meet their neighbours'
+  // in any arrangement, and a wide wall of them never reads as a bare grid.
+  const Color JOINT = WithAlpha(CON_LO, 0.8);
+  const Color LIT = WithAlpha(CON_HI, 0.6);
+  for (double y : {0.0, 16.0}) {
+    Band(cr, 0, y + 15, T, 1, JOINT);
+    Band(cr, 0, y, T, 1, LIT);
+    double x = y == 0 ? 0 : 16;
+    Band(cr, x, y, 1, 16, LIT);
+    Band(cr, x == 0 ? T - 1 : x - 1, y, 1, 16, JOINT);
+  }
+  Disc(cr, 8, 8, 1.1, CON_LO);  // the lifting sockets of the precast slabs
+  Disc(cr, 24, 24, 1.1, CON_LO);
   if (variant == 1) {  // a crack with its rebar showing
     cairo_move_to(cr, 3, 9);
     cairo_line_to(cr, 11, 13);
@@ -251,9 +257,9 @@ void RockPillar(cairo_t* cr, bool top) {
 
 // --- cast iron: the press works ------------------------------------------------------
 
-const Color IRON = Hex(0x2E2A27);
-const Color IRON_HI = Hex(0x4A443F);
-const Color IRON_LO = Hex(0x1B1917);
+const Color IRON = Hex(0x4C4540);
+const Color IRON_HI = Hex(0x645C55);
+const Color IRON_LO = Hex(0x2A2522);
 const Color EMBER = Hex(0xD8562A);
 
 // A seam of the casting still glowing from the furnace: dim, thin and straight, so it never
@@ -276,8 +282,8 @@ void IronBody(cairo_t* cr, int variant) {
   for (double x : {5.0, 27.0}) Disc(cr, x, 12, 1.6, IRON_HI);  // casting bolts
   // The courses of the casting meet along the cells' lower edges: a dim warm line that runs
   // level through the whole mass.
-  Line(cr, 0, T - 1.5, T, T - 1.5, WithAlpha(EMBER, 0.22), 3);
-  Line(cr, 0, T - 1.5, T, T - 1.5, WithAlpha(EMBER, 0.6), 1);
+  Line(cr, 0, T - 1.5, T, T - 1.5, WithAlpha(EMBER, 0.12), 3);
+  Line(cr, 0, T - 1.5, T, T - 1.5, WithAlpha(EMBER, 0.4), 1);
 }
 
 void IronTop(cairo_t* cr, double y0, double y1) {

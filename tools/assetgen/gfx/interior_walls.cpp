@@ -204,15 +204,15 @@ void WallTile(cairo_t* cr, int index) {
     case 41: IronWall(cr); break;
     case 42:  // a seam of the casting, still warm
       IronWall(cr);
-      Line(cr, 0, 20, T, 20, WithAlpha(EMBER, 0.18), 3);
-      Line(cr, 0, 20, T, 20, WithAlpha(EMBER, 0.55), 1);
+      Line(cr, 0, 20, T, 20, WithAlpha(EMBER, 0.1), 3);
+      Line(cr, 0, 20, T, 20, WithAlpha(EMBER, 0.3), 1);
       break;
     case 43:  // a furnace vent
       IronWall(cr);
       RoundedRect(cr, 5, 8, 22, 18, 2);
       SetColor(cr, Hex(0x120F0D));
       cairo_fill(cr);
-      for (double y = 11; y < 25; y += 4) Band(cr, 6, y, 20, 2, WithAlpha(EMBER, 0.35));
+      for (double y = 11; y < 25; y += 4) Band(cr, 6, y, 20, 2, WithAlpha(EMBER, 0.2));
       break;
     case 44: WallPanel(cr, CONCRETE_WALL); break;
     case 45:
