@@ -95,8 +95,8 @@ void CableV(cairo_t* cr) {
   Line(cr, 19, 0, 18, T, Hex(0x24272C), 2);
 }
 
-// The concrete of a landing pad: the painted band of its edge along the top, in the same
-// hazard yellow as the catwalk lip would be too close, so it is a darker worn orange.
+// The concrete of a landing pad with the painted band of its edge. The paint is a worn,
+// darker orange: a bright yellow edge belongs to the one-way catwalks alone.
 void PadTop(cairo_t* cr) {
   GroundTile(cr, GROUND_CONCRETE, 0);
   HazardStripes(cr, 0, 9, T, 6, 6, Darken(pal::HAZARD, 0.15), Hex(0x3A3835));
