@@ -197,7 +197,8 @@ TEST(StageCompiler, BackdropRowsAndDecor) {
   Source s;
   s.backdrop = {"size 32 28", "mapb 0-2 = 0", "mapb 3-18 = 0-15", "mapb2 10-11 = 14-15 shift 3"};
   s.key.insert(s.key.end(), {"o = front lamp", "k = haikei wall_light"});
-  s.decor = std::string(12, '.') + "o\n";
+  for (int r = 0; r < 12; ++r) s.decor += ".\n";
+  s.decor += std::string(12, '.') + "o\n";  // the lamp stands on the ground of row 13
   CompileAndLoad(s);
   EXPECT_EQ(stageMap.BackdropWidth, 32);
   EXPECT_EQ(stageMap.BackdropHeight, 28);
@@ -207,7 +208,7 @@ TEST(StageCompiler, BackdropRowsAndDecor) {
   EXPECT_EQ(stageMap.MapbTiles[19][0], 65535) << "empty backdrop cells";
   EXPECT_EQ(stageMap.Mapb2Tiles[11][0], 243);
   EXPECT_EQ(stageMap.Mapb2Tiles[11][13], 240);
-  EXPECT_EQ(stageMap.ChikeiTiles[0][12], Tile("lamp"));
+  EXPECT_EQ(stageMap.ChikeiTiles[12][12], Tile("lamp"));
 }
 
 // A deadly drop never reads as backdrop: the last ground on each side gets a hazard lip and a

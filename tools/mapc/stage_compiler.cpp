@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "decor_anchor.h"
 #include "reach_check.h"
 #include "route_rules.h"
 #include "terrain_tiles.h"
@@ -29,6 +30,7 @@ constexpr int ATTRIBUTE_AIM_RIGHT = 17;
 constexpr int ATTRIBUTE_AIM_LEFT = 18;
 constexpr int TILE_SHEET_TILES = 512;
 constexpr int GATE_TILE = 511;
+constexpr int FRONT_TILE_LIMIT = 384;  // chikei tiles below it are drawn over the actors
 constexpr int NO_TILE = -1;
 constexpr int AUTO_TILE = -2;
 
@@ -49,6 +51,7 @@ struct Cell {
   std::string eventOwner;
   bool marked = false;   // holds a mark of the key
   bool autoTile = false; // a solid block whose tile the compiler chose from its neighbours
+  DecorCell decor;       // the [decor] grid's piece over the cell
 };
 
 struct Box {
@@ -117,7 +120,7 @@ struct Build {
     else if (code == 1) cell.tile = AUTO_TILE;
     else {
       const char* name = ShapeTileName(code);
-      cell.tile = name ? TileIndex(layouts.terrain, name, c, r) : NO_TILE;
+      cell.tile = name ? TileIndex(layouts.terrain, GroundTileName(source.ground, name), c, r) : NO_TILE;
     }
   }
 
@@ -277,7 +280,10 @@ struct Build {
         if (!(it->second.variants & variant)) continue;
         const TileLayout& layout = kind == KEY_DECOR ? layouts.terrain : layouts.backWalls;
         int tile = TileIndex(layout, it->second.tileName, c, r);
-        if (kind == KEY_DECOR) At(c, r).tile = tile;
+        if (kind == KEY_DECOR) {
+          At(c, r).tile = tile;
+          At(c, r).decor = {symbol, tile >= 0 && tile < FRONT_TILE_LIMIT, it->second.hanging};
+        }
         else At(c, r).backWall = tile;
       }
     }
@@ -297,7 +303,7 @@ struct Build {
         bool down = !Closed(c, r + 1, EDGE_TOP);
         bool left = !Closed(c - 1, r, EDGE_RIGHT);
         bool right = !Closed(c + 1, r, EDGE_LEFT);
-        cell.tile = TileIndex(layouts.terrain, SolidTileName(up, down, left, right), c, r);
+        cell.tile = TileIndex(layouts.terrain, GroundTileName(source.ground, SolidTileName(up, down, left, right)), c, r);
         cell.autoTile = true;
       }
     }
@@ -355,6 +361,15 @@ struct Build {
                ", " + std::to_string(e.floorRow) + "): only the very top of the highest jump (" +
                std::to_string(int(peak)) + " px) reaches it; lower it or put it out of reach");
     }
+  }
+
+  void CheckAnchors() {
+    DecorAnchorInput input{width, height, {}, {}};
+    for (const Cell& cell : cells) {
+      input.codes.push_back(cell.code);
+      input.decor.push_back(cell.decor);
+    }
+    for (const std::string& failure : CheckDecorAnchors(input)) errors->push_back(stageName + ": " + failure);
   }
 
   void PlaceGates() {
@@ -496,6 +511,7 @@ struct Build {
     ReadOverlay(source.decor, KEY_DECOR);
     ReadOverlay(source.backWalls, KEY_BACK_WALL);
     ChooseSolidTiles();
+    CheckAnchors();
     PlaceGates();
     PlaceStartAndBounds();
     PlaceRegions();

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "terrain_tiles.h"
+
 namespace mapc {
 
 namespace {
@@ -211,6 +213,8 @@ void ParseKeyLine(Parser& p, const std::string& text) {
       e.param |= 8;
     } else if (e.kind == KEY_GATE && a == "arrows") {
       e.param = 2;  // the arrow marker form: no shutter
+    } else if (a == "hanging" && e.kind == KEY_DECOR) {
+      e.hanging = true;
     } else if (e.kind == KEY_GATE && a == "housing") {
       e.housing = true;
     } else if (e.kind == KEY_GATE && a == "type" && i + 1 < args.size()) {
@@ -243,6 +247,12 @@ void ParseHeaderLine(Parser& p, const std::string& text) {
     if (!(words >> s.stage) || s.stage < 1 || s.stage > 99) p.Error("stage: a number 1..99");
   } else if (word == "title") {
     std::getline(words >> std::ws, s.title);
+  } else if (word == "ground") {
+    if (!(words >> s.ground) || !IsGroundStyle(s.ground)) {
+      std::string all;
+      for (const char* g : GROUND_STYLES) all += std::string(all.empty() ? "" : ", ") + g;
+      p.Error("ground: one of " + all);
+    }
   } else if (word == "size") {
     if (!(words >> s.width >> s.height) || s.width < 1 || s.height < 1) p.Error("size: columns rows");
   } else if (word == "variants") {

@@ -48,6 +48,8 @@ struct KeyEntry {
   int direction = 0;
   // KEY_MARKER
   int attribute = 0;
+  // KEY_DECOR: hung from what is above it (a chain, a cable, a lamp) instead of standing
+  bool hanging = false;
 };
 
 struct BackdropRule {
@@ -80,6 +82,7 @@ struct StageSource {
   std::string path;
   int stage = 0;
   std::string title;
+  std::string ground = "steel";  // the ground material its solid tiles are drawn in
   int width = 0, height = 0;
   int variants = VARIANT_NORMAL;
   std::map<char, KeyEntry> key;

@@ -62,4 +62,18 @@ const char* SolidTileName(bool openUp, bool openDown, bool openLeft, bool openRi
   return "solid_fill";
 }
 
+bool IsGroundStyle(const std::string& style) {
+  for (const char* s : GROUND_STYLES) {
+    if (style == s) return true;
+  }
+  return false;
+}
+
+std::string GroundTileName(const std::string& style, const std::string& baseName) {
+  if (style.empty() || style == GROUND_STYLES[0]) return baseName;
+  bool ground = baseName.rfind("solid_", 0) == 0 || baseName.rfind("pillar", 0) == 0 ||
+                baseName.rfind("slope", 0) == 0 || baseName.rfind("ceil", 0) == 0;
+  return ground ? style + "_" + baseName : baseName;
+}
+
 }  // namespace mapc

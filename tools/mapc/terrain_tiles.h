@@ -3,6 +3,8 @@
 // (core/collision.h): the compiler draws and checks what the game's movers collide with.
 #pragma once
 
+#include <string>
+
 namespace mapc {
 
 enum Edge { EDGE_TOP, EDGE_BOTTOM, EDGE_LEFT, EDGE_RIGHT };
@@ -16,5 +18,14 @@ bool EdgeIsSolid(int code, Edge side);
 const char* ShapeTileName(int code);
 // The name of a solid block's tile from which of its sides are open.
 const char* SolidTileName(bool openUp, bool openDown, bool openLeft, bool openRight);
+
+// The ground materials a stage chooses with its `ground` line. The first is the default:
+// the riveted steel of the base halls, whose tiles carry no prefix.
+constexpr const char* GROUND_STYLES[] = {"steel", "concrete", "rock", "iron"};
+bool IsGroundStyle(const std::string& style);
+// The tile a stage of that ground draws for a base tile name: solid blocks, slopes and
+// ceiling slopes take the style's own tiles ("rock_solid_top"); the one-way walkways and
+// everything else look the same on every ground, so a walkway never changes its look.
+std::string GroundTileName(const std::string& style, const std::string& baseName);
 
 }  // namespace mapc

@@ -1,13 +1,16 @@
 // Terrain (chikei) and interior wall (haikei) tile sheets of the industrial base, laid out as
 // content/tiles/chikei_layout.txt and haikei_layout.txt say. Solid ground is dark steel
 // plating with its seams on the tile edges, so any arrangement joins; open faces get a lit
-// walkway on top, lit and shaded sides and a dark lip underneath. One-way girders are
-// hazard-orange catwalks. Slopes follow the collision lines exactly.
+// walking surface on top, lit and shaded sides and a dark lip underneath (the materials: ground.h).
+// One-way walkways are yellow-lipped grated catwalks. Slopes follow the collision lines
+// exactly.
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <tuple>
 
+#include "gfx/dressing.h"
+#include "gfx/ground.h"
 #include "gfx/paint.h"
 #include "gfx/recipes.h"
 
@@ -19,144 +22,43 @@ using assetgen::ManifestEntry;
 
 constexpr double T = 32;  // tile size
 
-const Color PLATE = Hex(0x4A515B);
-const Color PLATE_HI = Hex(0x646C77);
 const Color PLATE_LO = Hex(0x2C3138);
 const Color EDGE_DARK = Hex(0x1A1E24);
-const Color WALK = Hex(0x8A939E);
-const Color WALK_HI = Hex(0xC4CBD3);
-const Color GIRDER = Hex(0xD08A2E);
+// The three other ground materials, 48 tiles each in the layout's order (ground.h).
+constexpr int GROUND_STYLE_FIRST = 128;
+constexpr int GROUND_STYLE_TILES = 48;
+const Color CATWALK_LIP = Hex(0xF4CC3A);
+const Color CATWALK_UNDER = Hex(0x16191D);
+// Structure that only decorates: dark, thin, cross-braced and never lit along its top, so
+// it is never taken for something to stand on.
+const Color TRUSS_FRONT = Hex(0x3A4048);
 
-// --- the solid body ----------------------------------------------------------------
+// --- one-way walkways ----------------------------------------------------------------
 
-void PlateFill(cairo_t* cr, int variant) {
-  Band(cr, 0, 0, T, T, PLATE);
-  // Bevel of the plate: lit upper and left edges, shaded lower and right.
-  Band(cr, 0, 0, T, 1, PLATE_HI);
-  Band(cr, 0, 0, 1, T, PLATE_HI);
-  Band(cr, 0, T - 1, T, 1, PLATE_LO);
-  Band(cr, T - 1, 0, 1, T, PLATE_LO);
-  Rng rng(uint64_t(variant) * 977 + 13);
-  for (int i = 0; i < 14; ++i) {  // wear marks
-    double x = rng.Range(3, 28), y = rng.Range(3, 28);
-    Band(cr, x, y, rng.Range(1, 4), 1, WithAlpha(i % 3 ? PLATE_LO : PLATE_HI, 0.5));
-  }
-  for (double x : {4.0, 28.0}) {
-    for (double y : {4.0, 28.0}) {
-      Disc(cr, x + 0.5, y + 0.5, 1.4, PLATE_LO);
-      Disc(cr, x, y, 1.1, Hex(0x7A838E));
-    }
-  }
-  if (variant == 1) Band(cr, 1, 15, T - 2, 1, PLATE_LO);
-}
-
-// The walkway on top of open ground, along the floor line from (0, y0) to (T, y1).
-void Walkway(cairo_t* cr, double y0, double y1) {
+// A one-way catwalk just under the line from (0, fl) to (T, fr): the one thing in the sheet
+// with a bright yellow walking lip, a see-through grating deck and nothing below it but its
+// hangers, so the player reads at a glance that it can be stood on and jumped through.
+void Girder(cairo_t* cr, double fl, double fr) {
+  auto at = [&](double x) { return fl + (fr - fl) * x / T; };
   auto band = [&](double off, double thick, Color c) {
-    Polygon(cr, {{0, y0 + off}, {T, y1 + off}, {T, y1 + off + thick}, {0, y0 + off + thick}});
+    Polygon(cr, {{0, fl + off}, {T, fr + off}, {T, fr + off + thick}, {0, fl + off + thick}});
     SetColor(cr, c);
     cairo_fill(cr);
   };
   band(0, 1, EDGE_DARK);
-  band(1, 2, WALK_HI);
-  band(3, 4, WALK);
-  for (double x = 2; x < T; x += 4) {  // grating slots
-    double y = y0 + (y1 - y0) * (x / T);
-    Band(cr, x, y + 4, 2, 2, Hex(0x3A4048));
+  band(1, 2.5, CATWALK_LIP);
+  band(3.5, 0.5, Darken(CATWALK_LIP, 0.45));
+  // The grating: bars with open slots between them, the world showing through.
+  for (double x = 0; x < T; x += 3) {
+    Polygon(cr, {{x, at(x) + 4}, {x + 1.5, at(x + 1.5) + 4}, {x + 1.5, at(x + 1.5) + 7}, {x, at(x) + 7}});
+    SetColor(cr, Hex(0x4A525C));
+    cairo_fill(cr);
   }
-  band(7, 1, EDGE_DARK);
-  band(8, 1, WithAlpha(pal::BLACK, 0.3));
-}
-
-void LeftFace(cairo_t* cr, double top) {
-  Band(cr, 0, top, 1, T - top, EDGE_DARK);
-  Band(cr, 1, top, 2, T - top, Hex(0x7A838E));
-}
-
-void RightFace(cairo_t* cr, double top) {
-  Band(cr, T - 1, top, 1, T - top, EDGE_DARK);
-  Band(cr, T - 4, top, 3, T - top, Hex(0x30353C));
-}
-
-void Underside(cairo_t* cr) {
-  Band(cr, 0, T - 4, T, 3, Hex(0x25292F));
-  Band(cr, 0, T - 1, T, 1, EDGE_DARK);
-  for (double x = 3; x < T; x += 8) Band(cr, x, T - 4, 3, 2, WithAlpha(pal::HAZARD, 0.7));
-}
-
-struct SolidTile {
-  bool top, left, right, bottom;
-};
-
-void Solid(cairo_t* cr, SolidTile s, int variant = 0) {
-  PlateFill(cr, variant);
-  double faceTop = s.top ? 8 : 0;
-  if (s.left) LeftFace(cr, faceTop);
-  if (s.right) RightFace(cr, faceTop);
-  if (s.bottom) Underside(cr);
-  if (s.top) Walkway(cr, 0, 0);
-  if (s.top && s.left) Band(cr, 0, 0, 1, 9, EDGE_DARK);
-  if (s.top && s.right) Band(cr, T - 1, 0, 1, 9, EDGE_DARK);
-}
-
-// --- slopes, girders and ceilings ----------------------------------------------------
-
-// Ground under the line from (0, fl) to (T, fr).
-void FloorSlope(cairo_t* cr, double fl, double fr) {
-  cairo_save(cr);
-  Polygon(cr, {{0, fl}, {T, fr}, {T, T}, {0, T}});
-  cairo_clip(cr);
-  PlateFill(cr, 0);
-  cairo_restore(cr);
-  Walkway(cr, fl, fr);
-}
-
-// A one-way catwalk just under the line from (0, fl) to (T, fr).
-void Girder(cairo_t* cr, double fl, double fr) {
-  auto at = [&](double x) { return fl + (fr - fl) * x / T; };
-  Polygon(cr, {{0, fl}, {T, fr}, {T, fr + 9}, {0, fl + 9}});
-  SetColor(cr, Darken(GIRDER, 0.35));
-  cairo_fill(cr);
-  // Truss web.
-  for (double x = 0; x < T; x += 8) {
-    Line(cr, x, at(x) + 3, x + 4, at(x + 4) + 8, GIRDER, 1.6);
-    Line(cr, x + 4, at(x + 4) + 8, x + 8, at(x + 8) + 3, GIRDER, 1.6);
+  band(7, 1.5, CATWALK_UNDER);
+  for (double x : {7.0, 23.0}) {  // hangers of the deck
+    Band(cr, x, at(x) + 8.5, 2, 3, CATWALK_UNDER);
   }
-  Polygon(cr, {{0, fl}, {T, fr}, {T, fr + 3}, {0, fl + 3}});
-  SetColor(cr, Hex(0xF0B860));
-  cairo_fill(cr);
-  Polygon(cr, {{0, fl + 8}, {T, fr + 8}, {T, fr + 9.5}, {0, fl + 9.5}});
-  SetColor(cr, Darken(GIRDER, 0.5));
-  cairo_fill(cr);
-  Line(cr, 0, fl + 0.5, T, fr + 0.5, EDGE_DARK, 1);
 }
-
-// Ground above the line from (0, cl) to (T, cr).
-void CeilingSlope(cairo_t* cr, double cl, double crv) {
-  cairo_save(cr);
-  Polygon(cr, {{0, 0}, {T, 0}, {T, crv}, {0, cl}});
-  cairo_clip(cr);
-  PlateFill(cr, 0);
-  cairo_restore(cr);
-  Polygon(cr, {{0, cl - 4}, {T, crv - 4}, {T, crv}, {0, cl}});
-  SetColor(cr, Hex(0x25292F));
-  cairo_fill(cr);
-  Line(cr, 0, cl - 0.5, T, crv - 0.5, EDGE_DARK, 1.2);
-}
-
-// Floor and ceiling lines by collision code (heights from the cell's top at its left and
-// right edges).
-struct Lines {
-  double a, b;
-};
-const Lines FLOOR_LINES[16] = {
-    {0, 0}, {0, 0}, {32, 0}, {0, 32}, {32, 16}, {16, 0}, {0, 16}, {16, 32},
-    {32, 24}, {24, 16}, {16, 8}, {8, 0}, {0, 8}, {8, 16}, {16, 24}, {24, 32},
-};
-const Lines CEILING_LINES[14] = {  // codes 18..31
-    {0, 32}, {32, 0}, {0, 16}, {16, 32}, {32, 16}, {16, 0}, {0, 8},
-    {8, 16}, {16, 24}, {24, 32}, {32, 24}, {24, 16}, {16, 8}, {8, 0},
-};
 
 // --- special blocks ----------------------------------------------------------------
 
@@ -182,7 +84,7 @@ void Crate(cairo_t* cr) {
 }
 
 void VentBlock(cairo_t* cr) {
-  PlateFill(cr, 0);
+  SteelFill(cr, 0);
   RoundedRect(cr, 5, 6, 22, 20, 2);
   SetColor(cr, EDGE_DARK);
   cairo_fill(cr);
@@ -202,7 +104,7 @@ void ArmorPlate(cairo_t* cr) {
 }
 
 void WarningBlock(cairo_t* cr) {
-  PlateFill(cr, 0);
+  SteelFill(cr, 0);
   Polygon(cr, {{16, 5}, {28, 26}, {4, 26}});
   SetColor(cr, pal::HAZARD);
   cairo_fill_preserve(cr);
@@ -215,27 +117,10 @@ void WarningBlock(cairo_t* cr) {
 
 // Enclosed ground with a bolted repair patch.
 void PatchedFill(cairo_t* cr) {
-  PlateFill(cr, 2);
+  SteelFill(cr, 2);
   ChamferRect(cr, 7, 9, 17, 13, 2);
   Plate(cr, Hex(0x585F69), 1.0, 0.25);
   for (double x : {10.0, 21.0}) Rivet(cr, x, 15.5, 1);
-}
-
-void Pillar(cairo_t* cr, bool top) {
-  Band(cr, 7, 0, 18, T, PLATE);
-  Band(cr, 7, 0, 3, T, Hex(0x7A838E));
-  Band(cr, 22, 0, 3, T, Hex(0x30353C));
-  Band(cr, 6, 0, 1, T, EDGE_DARK);
-  Band(cr, 25, 0, 1, T, EDGE_DARK);
-  Rivet(cr, 16, 16, 1.3);
-  if (top) {
-    Band(cr, 4, 0, 24, 8, WALK);
-    Band(cr, 4, 0, 24, 2, WALK_HI);
-    cairo_rectangle(cr, 4, 0, 24, 8);
-    SetColor(cr, EDGE_DARK);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
 }
 
 void Gate(cairo_t* cr) {
@@ -282,8 +167,8 @@ void PipeBend(cairo_t* cr, double cx, double cy, double a0) {
 
 void Railing(cairo_t* cr) {
   for (double x : {2.0, 18.0}) Band(cr, x, 6, 3, T - 6, Hex(0x8A939E));
-  Band(cr, 0, 5, T, 3, Hex(0xC4CBD3));
-  Band(cr, 0, 17, T, 2, Hex(0x8A939E));
+  Band(cr, 0, 5, T, 2, Hex(0x8A939E));
+  Band(cr, 0, 17, T, 2, Hex(0x6E7781));
   Band(cr, 0, 8, T, 1, PLATE_LO);
 }
 
@@ -332,11 +217,13 @@ void Truss(cairo_t* cr, bool vertical, Color c, double width) {
     cairo_translate(cr, T, 0);
     cairo_rotate(cr, M_PI / 2);
   }
-  Band(cr, 0, 6, T, 3, c);
-  Band(cr, 0, 23, T, 3, c);
-  for (double x = 0; x < T; x += 16) {
-    Line(cr, x, 8, x + 8, 24, c, width);
-    Line(cr, x + 8, 24, x + 16, 8, c, width);
+  Band(cr, 0, 9, T, 2, c);
+  Band(cr, 0, 21, T, 2, c);
+  Band(cr, 0, 11, T, 1, Darken(c, 0.4));  // the shadow side of the chord, never a lit top
+  for (double x = 0; x < T; x += 16) {  // cross bracing
+    Line(cr, x, 11, x + 16, 21, c, width);
+    Line(cr, x, 21, x + 16, 11, c, width);
+    Band(cr, x, 9, 1.5, 14, c);
   }
   cairo_restore(cr);
 }
@@ -444,33 +331,22 @@ void BackCrates(cairo_t* cr) {
 }
 
 void TerrainTile(cairo_t* cr, int index) {
-  if (index >= 16 && index < 32 && index - 16 >= 2) {
-    const Lines& l = FLOOR_LINES[index - 16];
-    FloorSlope(cr, l.a, l.b);
+  if (index < 11 || (index >= 18 && index < 32) || (index >= 50 && index < 64)) {
+    GroundTile(cr, GROUND_STEEL, index < 48 ? index : index - 16);
     return;
   }
   if (index >= 33 && index < 48) {
-    const Lines& l = FLOOR_LINES[index - 32];
-    Girder(cr, l.a, l.b);
+    ShapeLine l = FloorLine(index);
+    Girder(cr, l.left, l.right);
     return;
   }
-  if (index >= 50 && index < 64) {
-    const Lines& l = CEILING_LINES[index - 50];
-    CeilingSlope(cr, l.a, l.b);
+  if (index >= GROUND_STYLE_FIRST && index < GROUND_STYLE_FIRST + 3 * GROUND_STYLE_TILES) {
+    int i = index - GROUND_STYLE_FIRST;
+    GroundTile(cr, GroundMaterial(GROUND_CONCRETE + i / GROUND_STYLE_TILES), i % GROUND_STYLE_TILES);
     return;
   }
+  if (DressingTile(cr, index)) return;
   switch (index) {
-    case 0: Solid(cr, {true, false, false, false}); break;
-    case 1: Solid(cr, {false, false, false, false}); break;
-    case 2: Solid(cr, {true, true, false, false}); break;
-    case 3: Solid(cr, {true, false, true, false}); break;
-    case 4: Solid(cr, {false, true, false, false}); break;
-    case 5: Solid(cr, {false, false, true, false}); break;
-    case 6: Solid(cr, {false, false, false, true}); break;
-    case 7: Solid(cr, {false, true, false, true}); break;
-    case 8: Solid(cr, {false, false, true, true}); break;
-    case 9: Pillar(cr, true); break;
-    case 10: Pillar(cr, false); break;
     case 11: HazardBlock(cr); break;
     case 12: Crate(cr); break;
     case 13: VentBlock(cr); break;
@@ -492,21 +368,21 @@ void TerrainTile(cairo_t* cr, int index) {
     case 73: SignArrow(cr, false); break;
     case 74: CableH(cr); break;
     case 75: Grate(cr); break;
-    case 76: Truss(cr, false, Hex(0x6E7781), 2); break;
-    case 77: Truss(cr, true, Hex(0x6E7781), 2); break;
+    case 76: Truss(cr, false, TRUSS_FRONT, 1.3); break;
+    case 77: Truss(cr, true, TRUSS_FRONT, 1.3); break;
     case 78: Chain(cr); break;
     case 79: HazardStripes(cr, 0, T - 6, T, 6, 5, pal::HAZARD, Hex(0x1E1E1E)); break;
     // Variants of the ground for variety (names in the layout file).
-    case 80: Solid(cr, {false, false, false, false}, 1); break;
+    case 80: SteelBlock(cr, false, false, false, false, 1); break;
     case 81:
-      Solid(cr, {true, false, false, false});
+      SteelBlock(cr, true, false, false, false, 0);
       HazardStripes(cr, 0, 3, T, 4, 4, pal::HAZARD, Hex(0x1E1E1E));
       break;
     case 82: PatchedFill(cr); break;
     case 384: BackPillar(cr, false); break;
     case 385: BackPillar(cr, true); break;
-    case 386: Truss(cr, false, BACK_HI, 2); break;
-    case 387: Truss(cr, true, BACK_HI, 2); break;
+    case 386: Truss(cr, false, BACK_HI, 1.2); break;
+    case 387: Truss(cr, true, BACK_HI, 1.2); break;
     case 388: BackWindow(cr); break;
     case 389: BackPanel(cr, false); break;
     case 390: BackPanel(cr, true); break;
@@ -529,101 +405,6 @@ void TerrainTile(cairo_t* cr, int index) {
 
 void DrawTerrain(cairo_t* cr, const ManifestEntry& e) {
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { TerrainTile(c, i); });
-}
-
-// --- interior walls (drawn behind everything of the playing layer) -------------------
-
-const Color WALL = Hex(0x262B33);
-const Color WALL_HI = Hex(0x323843);
-const Color WALL_LO = Hex(0x1A1E24);
-
-void WallPanel(cairo_t* cr, Color c) {
-  Band(cr, 0, 0, T, T, c);
-  Band(cr, 0, 0, T, 1, Lighten(c, 0.07));
-  Band(cr, 0, 0, 1, T, Lighten(c, 0.05));
-  Band(cr, 0, T - 1, T, 1, Darken(c, 0.3));
-  Band(cr, T - 1, 0, 1, T, Darken(c, 0.25));
-}
-
-void WallTile(cairo_t* cr, int index) {
-  switch (index) {
-    case 0: WallPanel(cr, WALL); break;
-    case 1:
-      WallPanel(cr, WALL);
-      for (double x : {4.0, 28.0}) {
-        for (double y : {4.0, 28.0}) Disc(cr, x, y, 1.1, WALL_HI);
-      }
-      break;
-    case 2: WallPanel(cr, WALL_LO); break;
-    case 3:
-      WallPanel(cr, WALL);
-      for (double y = 8; y < 25; y += 4) Band(cr, 6, y, 20, 2, WALL_LO);
-      break;
-    case 4:
-      WallPanel(cr, WALL);
-      Band(cr, 8, 8, 16, 12, Hex(0x11151A));
-      Band(cr, 9, 9, 14, 10, Hex(0x8A6A3A));
-      Band(cr, 9, 9, 14, 3, Hex(0xB08A4A));
-      break;
-    case 5:
-      WallPanel(cr, WALL);
-      HazardStripes(cr, 0, 12, T, 8, 6, Darken(pal::HAZARD, 0.45), WALL_LO);
-      break;
-    case 6:
-      WallPanel(cr, WALL);
-      Band(cr, 0, 11, T, 10, WALL_HI);
-      Band(cr, 0, 11, T, 2, Hex(0x424955));
-      Band(cr, 0, 19, T, 2, WALL_LO);
-      break;
-    case 7:
-      WallPanel(cr, WALL);
-      Band(cr, 11, 0, 10, T, WALL_HI);
-      Band(cr, 11, 0, 2, T, Hex(0x424955));
-      Band(cr, 19, 0, 2, T, WALL_LO);
-      break;
-    case 8:
-      WallPanel(cr, WALL);
-      Band(cr, 0, 0, T, 7, Hex(0x39404B));
-      Band(cr, 0, 7, T, 2, WALL_LO);
-      break;
-    case 9:
-      WallPanel(cr, WALL);
-      Band(cr, 0, T - 8, T, 8, Hex(0x1E2228));
-      Band(cr, 0, T - 8, T, 1, WALL_HI);
-      break;
-    case 10:
-      WallPanel(cr, WALL);
-      Band(cr, 0, 0, 7, T, Hex(0x39404B));
-      Band(cr, 7, 0, 2, T, WALL_LO);
-      break;
-    case 11:
-      WallPanel(cr, WALL);
-      Band(cr, T - 7, 0, 7, T, Hex(0x1E2228));
-      Band(cr, T - 9, 0, 2, T, WALL_HI);
-      break;
-    case 12:
-      WallPanel(cr, WALL);
-      Glow(cr, 16, 6, 14, WithAlpha(Hex(0xFFE0A0), 0.35));
-      Band(cr, 9, 3, 14, 4, Hex(0xFFE8B8));
-      break;
-    case 13: {
-      WallPanel(cr, WALL);
-      cairo_new_path(cr);
-      TextPath(cr, Face::SANS_BOLD, 16, 6, 23, "01");
-      SetColor(cr, Darken(pal::HAZARD, 0.35));
-      cairo_fill(cr);
-      break;
-    }
-    case 14:
-      WallPanel(cr, WALL);
-      for (double d = -T; d < T; d += 5) Line(cr, d, 0, d + T, T, WALL_LO, 1);
-      break;
-    case 15:
-      WallPanel(cr, WALL);
-      for (double x : {9.0, 14.0, 19.0}) Band(cr, x, 0, 2, T, Hex(0x14171B));
-      break;
-    default: break;
-  }
 }
 
 void DrawInteriorWalls(cairo_t* cr, const ManifestEntry& e) {

@@ -1,0 +1,31 @@
+// The ground of the industrial base in its four materials: riveted steel plating (the base
+// halls), concrete slabs (the landing zone and the outskirts), raw rock held by steel props
+// (tunnels, shafts and cliffs) and soot-black cast iron (the press works). Every material
+// shares the light from the upper left, the one-pixel dark outline of an open face and a
+// lit walking surface on top, so the ground of any stage reads as ground at a glance.
+#pragma once
+
+#include <cairo.h>
+
+namespace gfx {
+
+enum GroundMaterial { GROUND_STEEL, GROUND_CONCRETE, GROUND_ROCK, GROUND_IRON, GROUND_MATERIALS };
+
+constexpr double TILE = 32;
+
+// Heights of a floor or ceiling line at the cell's left and right edges, from its top.
+struct ShapeLine {
+  double left, right;
+};
+ShapeLine FloorLine(int code);    // codes 2..15 and the one-way codes 33..47
+ShapeLine CeilingLine(int code);  // codes 18..31
+
+// One tile of a material's set: offset 0..10 are the solid tiles in the layout's order
+// (top, fill, top-left, top-right, left, right, bottom, bottom-left, bottom-right, pillar
+// top, pillar); 16 + c the floor or ceiling slope of collision code c.
+void GroundTile(cairo_t* cr, GroundMaterial material, int offset);
+// The steel body and a steel block with chosen open sides, for the special blocks.
+void SteelFill(cairo_t* cr, int variant);
+void SteelBlock(cairo_t* cr, bool top, bool left, bool right, bool bottom, int variant);
+
+}  // namespace gfx
