@@ -50,11 +50,23 @@ int TerrainGrid::Code(int c, int r) const {
 
 bool FallsOut(const TerrainGrid& grid, int column, int row) { return FloorBelow(grid, column, row) < 0; }
 
+namespace {
+
+// The ground under (c, r) goes on down: solid for LIP_GROUND_ROWS rows or to the bottom.
+bool GroundGoesDown(const TerrainGrid& g, int c, int r) {
+  for (int below = r; below < r + LIP_GROUND_ROWS && below <= g.bottom; ++below) {
+    if (!Blocks(g, c, below)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<PitLip> FindPitLips(const TerrainGrid& grid) {
   std::vector<PitLip> lips;
   for (int r = 0; r <= grid.bottom; ++r) {
     for (int c = grid.left; c <= grid.right; ++c) {
-      if (!StandingSurface(grid, c, r)) continue;
+      if (!StandingSurface(grid, c, r) || !GroundGoesDown(grid, c, r)) continue;
       for (int side : {-1, 1}) {
         int n = c + side;
         if (CanStepInto(grid, n, r) && FallsOut(grid, n, r)) lips.push_back({c, r, side});

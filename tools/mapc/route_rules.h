@@ -20,6 +20,9 @@ struct TerrainGrid {
 bool FallsOut(const TerrainGrid& grid, int column, int row);
 
 // The last ground cell beside a deadly drop: side -1 when the drop lies to its left, +1 right.
+// Only the edge of ground that goes on down (at least LIP_GROUND_ROWS rows, or to the bottom
+// of the bounds) is a lip: a platform floating over the drop plainly floats.
+constexpr int LIP_GROUND_ROWS = 3;
 struct PitLip {
   int column, row, side;
 };

@@ -33,6 +33,8 @@ constexpr int GATE_TILE = 511;
 constexpr int FRONT_TILE_LIMIT = 384;  // chikei tiles below it are drawn over the actors
 constexpr int NO_TILE = -1;
 constexpr int AUTO_TILE = -2;
+constexpr int NARROW_PIT_COLUMNS = 8;  // the widest pit drawn dark all across
+constexpr int CHASM_FACE_COLUMNS = 1;  // the dark face below each lip of a wider chasm
 
 bool IsMarkerCode(int code) {
   return (code >= 33 && code <= 45) || (code >= 49 && code <= 61) || (code >= 65 && code <= 78) ||
@@ -334,8 +336,16 @@ struct Build {
       if (ground.autoTile && lipTile[s] >= 0) ground.tile = lipTile[s];
       Cell& above = At(lip.column, lip.row - 1);
       if (above.tile == NO_TILE && above.code == 0 && postTile[s] >= 0) above.tile = postTile[s];
+      int width = 0;
       for (int pit = lip.column + lip.side; pit >= grid.left && pit <= grid.right && FallsOut(grid, pit, lip.row);
            pit += lip.side) {
+        ++width;
+      }
+      // A pit the mech jumps is dark all across; over a wide chasm, where the view looks far
+      // down into the backdrop, only the face below the lip is drawn going down into the dark.
+      int darkColumns = width <= NARROW_PIT_COLUMNS ? width : CHASM_FACE_COLUMNS;
+      for (int i = 1; i <= darkColumns; ++i) {
+        int pit = lip.column + lip.side * i;
         for (int r = lip.row; r < height; ++r) {
           Cell& dark = At(pit, r);
           if (dark.backWall == NO_TILE) dark.backWall = r == lip.row ? chasmTop : chasm;
