@@ -12,9 +12,9 @@
 namespace platform {
 namespace {
 
-// One loaded picture (or canvas) on the GPU side; frames point into it.
+// One loaded picture (or canvas) in memory, premultiplied; frames are views of its pixels.
 struct Sheet {
-  SDL_Texture* texture = nullptr;
+  pixman_image_t* image = nullptr;
   int refs = 0;
   bool canvas = false;
   internal::VisibleBlocks blocks;  // empty for canvases, whose pixels change
@@ -23,6 +23,7 @@ struct Sheet {
 struct ImageEntry {
   int sheet = -1;  // -1 = free slot
   SDL_Rect rect = {0, 0, 0, 0};
+  pixman_image_t* view = nullptr;  // the frame's own bounded view of the sheet
 };
 
 std::vector<Sheet> sheets;
@@ -30,8 +31,8 @@ std::vector<ImageEntry> images;  // handle h lives at images[h - 1]
 std::vector<int> freeImageSlots;
 std::vector<int> freeSheetSlots;
 
-int NewSheet(SDL_Texture* texture, bool canvas, internal::VisibleBlocks blocks = {}) {
-  Sheet sheet{texture, 0, canvas, std::move(blocks)};
+int NewSheet(pixman_image_t* image, bool canvas, internal::VisibleBlocks blocks = {}) {
+  Sheet sheet{image, 0, canvas, std::move(blocks)};
   if (!freeSheetSlots.empty()) {
     int index = freeSheetSlots.back();
     freeSheetSlots.pop_back();
@@ -42,9 +43,18 @@ int NewSheet(SDL_Texture* texture, bool canvas, internal::VisibleBlocks blocks =
   return int(sheets.size()) - 1;
 }
 
+// A frame shares its sheet's pixels but has its own bounds, transform and filter.
+pixman_image_t* FrameView(pixman_image_t* sheet, const SDL_Rect& rect) {
+  const int stride = pixman_image_get_stride(sheet);
+  uint32_t* bits = pixman_image_get_data(sheet) + size_t(rect.y) * size_t(stride / 4) + size_t(rect.x);
+  return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, bits, stride);
+}
+
 int NewImage(int sheet, SDL_Rect rect) {
   sheets[sheet].refs++;
-  ImageEntry entry{sheet, rect};
+  pixman_image_t* view = sheets[sheet].canvas ? pixman_image_ref(sheets[sheet].image)
+                                              : FrameView(sheets[sheet].image, rect);
+  ImageEntry entry{sheet, rect, view};
   if (!freeImageSlots.empty()) {
     int index = freeImageSlots.back();
     freeImageSlots.pop_back();
@@ -92,10 +102,9 @@ internal::VisibleBlocks KeyMagentaAndFindBlocks(SDL_Surface* surface) {
   return blocks;
 }
 
-// Loads a picture into a texture with magenta made transparent, and what its blocks hold.
-SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::VisibleBlocks* blocks) {
-  SDL_Renderer* renderer = internal::Display().renderer;
-  if (renderer == nullptr || path == nullptr) return nullptr;
+// Loads a picture with magenta made transparent, premultiplied, and what its blocks hold.
+pixman_image_t* LoadKeyedPicture(const char* path, int* w, int* h, internal::VisibleBlocks* blocks) {
+  if (internal::Display().backBuffer == nullptr || path == nullptr) return nullptr;
   // Only BMP and PNG files that pass a first look reach their decoder; the decoder is named,
   // so the contents never pick another one.
   std::string bytes;
@@ -112,38 +121,66 @@ SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::Visibl
   if (surface == nullptr) return nullptr;
   SDL_LockSurface(surface);
   *blocks = KeyMagentaAndFindBlocks(surface);
+  pixman_image_t* image = internal::PremultipliedImage(surface);
   SDL_UnlockSurface(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   *w = surface->w;
   *h = surface->h;
   SDL_FreeSurface(surface);
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  return image;
+}
+
+void ReleaseEntry(ImageEntry& entry) {
+  if (entry.view != nullptr) pixman_image_unref(entry.view);
+  entry = ImageEntry{};
 }
 
 }  // namespace
 
 namespace internal {
 
+pixman_image_t* PremultipliedImage(const SDL_Surface* argb8888) {
+  const int w = argb8888->w, h = argb8888->h;
+  pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+  if (image == nullptr) return nullptr;
+  uint32_t* bits = pixman_image_get_data(image);
+  const size_t stride = size_t(pixman_image_get_stride(image) / 4);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb8888->pixels) + y * argb8888->pitch);
+    uint32_t* out = bits + size_t(y) * stride;
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      if (a == 255 || a == 0) {
+        out[x] = a == 0 ? 0 : p;
+        continue;
+      }
+      // Rounded c * a / 255 per channel.
+      auto scale = [a](uint32_t c) { uint32_t t = c * a + 128; return (t + (t >> 8)) >> 8; };
+      out[x] = a << 24 | scale((p >> 16) & 255) << 16 | scale((p >> 8) & 255) << 8 | scale(p & 255);
+    }
+  }
+  return image;
+}
+
 bool ResolveImage(int handle, ImageRef* out) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr) return false;
   const Sheet& sheet = sheets[entry->sheet];
-  out->texture = sheet.texture;
+  out->image = entry->view;
   out->rect = entry->rect;
   out->blocks = sheet.canvas ? nullptr : &sheet.blocks;
-  return out->texture != nullptr;
+  return out->image != nullptr;
 }
 
-SDL_Texture* CanvasTexture(int handle) {
+pixman_image_t* CanvasImage(int handle) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr || !sheets[entry->sheet].canvas) return nullptr;
-  return sheets[entry->sheet].texture;
+  return sheets[entry->sheet].image;
 }
 
 void DropAllImages() {
+  for (ImageEntry& entry : images) ReleaseEntry(entry);
   for (Sheet& sheet : sheets) {
-    if (sheet.texture != nullptr) SDL_DestroyTexture(sheet.texture);
+    if (sheet.image != nullptr) pixman_image_unref(sheet.image);
   }
   sheets.clear();
   images.clear();
@@ -156,9 +193,9 @@ void DropAllImages() {
 int LoadImage(const char* path) {
   int w = 0, h = 0;
   internal::VisibleBlocks blocks;
-  SDL_Texture* texture = LoadKeyedTexture(path, &w, &h, &blocks);
-  if (texture == nullptr) return 0;
-  return NewImage(NewSheet(texture, false, std::move(blocks)), SDL_Rect{0, 0, w, h});
+  pixman_image_t* picture = LoadKeyedPicture(path, &w, &h, &blocks);
+  if (picture == nullptr) return 0;
+  return NewImage(NewSheet(picture, false, std::move(blocks)), SDL_Rect{0, 0, w, h});
 }
 
 bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int h, int* handles) {
@@ -166,15 +203,15 @@ bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int
   if (count <= 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || count > cols * rows) return false;
   int imageW = 0, imageH = 0;
   internal::VisibleBlocks blocks;
-  SDL_Texture* texture = LoadKeyedTexture(path, &imageW, &imageH, &blocks);
-  if (texture == nullptr) return false;
+  pixman_image_t* picture = LoadKeyedPicture(path, &imageW, &imageH, &blocks);
+  if (picture == nullptr) return false;
   if (imageW < cols * w || imageH < rows * h) {
     std::fprintf(stderr, "GRAVEL_TITAN: %s is %dx%d, too small for %dx%d frames of %dx%d\n", path,
                  imageW, imageH, cols, rows, w, h);
-    SDL_DestroyTexture(texture);
+    pixman_image_unref(picture);
     return false;
   }
-  int sheet = NewSheet(texture, false, std::move(blocks));
+  int sheet = NewSheet(picture, false, std::move(blocks));
   for (int i = 0; i < count; ++i) {
     handles[i] = NewImage(sheet, SDL_Rect{(i % cols) * w, (i / cols) * h, w, h});
   }
@@ -184,14 +221,15 @@ bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int
 void FreeImage(int handle) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr) return;
-  Sheet& sheet = sheets[entry->sheet];
+  const int sheetIndex = entry->sheet;
+  Sheet& sheet = sheets[sheetIndex];
+  if (internal::Draw().target == handle) SetDrawTarget(0);
+  ReleaseEntry(*entry);
   if (--sheet.refs <= 0) {
-    if (internal::Draw().target == handle) SetDrawTarget(0);
-    if (sheet.texture != nullptr) SDL_DestroyTexture(sheet.texture);
+    if (sheet.image != nullptr) pixman_image_unref(sheet.image);
     sheet = Sheet{};
-    freeSheetSlots.push_back(entry->sheet);
+    freeSheetSlots.push_back(sheetIndex);
   }
-  entry->sheet = -1;
   freeImageSlots.push_back(handle - 1);
 }
 
@@ -204,13 +242,10 @@ bool ImageSize(int handle, int* w, int* h) {
 }
 
 int CreateCanvas(int w, int h) {
-  SDL_Renderer* renderer = internal::Display().renderer;
-  if (renderer == nullptr || w <= 0 || h <= 0) return 0;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (texture == nullptr) return 0;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  int handle = NewImage(NewSheet(texture, true), SDL_Rect{0, 0, w, h});
+  if (internal::Display().backBuffer == nullptr || w <= 0 || h <= 0 || w > 8192 || h > 8192) return 0;
+  pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+  if (picture == nullptr) return 0;
+  int handle = NewImage(NewSheet(picture, true), SDL_Rect{0, 0, w, h});
   int previous = internal::Draw().target;
   SetDrawTarget(handle);
   FillTarget(0);
