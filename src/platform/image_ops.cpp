@@ -45,8 +45,18 @@ bool Blended(bool transparent) { return Draw().blend != BLEND_NONE || transparen
 // at (x, y), leaving out what would change no pixel: a blended empty picture is not drawn at
 // all, a large picture skips its empty blocks, and a wholly opaque picture drawn over at full
 // strength is copied, which gives the same pixels for far less work.
-void CopyUnscaled(const internal::ImageRef& image, const SDL_Rect& src, int x, int y, bool transparent) {
+void CopyUnscaled(const internal::ImageRef& image, SDL_Rect src, int x, int y, bool transparent) {
   const int ox = image.rect.x, oy = image.rect.y;  // the frame's place in its sheet
+  if (Blended(transparent)) {
+    // Only the visible box of the frame changes any pixel.
+    const int left = std::max(src.x, ox + image.visible.x), top = std::max(src.y, oy + image.visible.y);
+    const int right = std::min(src.x + src.w, ox + image.visible.x + image.visible.w);
+    const int bottom = std::min(src.y + src.h, oy + image.visible.y + image.visible.h);
+    if (right <= left || bottom <= top) return;
+    x += left - src.x;
+    y += top - src.y;
+    src = SDL_Rect{left, top, right - left, bottom - top};
+  }
   const Blocks* blocks = Blended(transparent) ? image.blocks : nullptr;
   const bool plain = Draw().bright[0] == 255 && Draw().bright[1] == 255 && Draw().bright[2] == 255;
   if (blocks != nullptr) {
@@ -109,11 +119,22 @@ pixman_f_transform Affine(double a, double b, double c, double d, double e, doub
 // Copies a picture scaled into the whole-pixel rectangle dst; a mirrored side runs backwards.
 void DrawScaled(const internal::ImageRef& image, double left, double top, double width, double height,
                 bool mirrorX, bool mirrorY, bool transparent, bool pad) {
-  const double sx = image.rect.w / width, sy = image.rect.h / height;
+  const double w = image.rect.w, h = image.rect.h;
+  const double sx = w / width, sy = h / height;
   const pixman_f_transform toPicture =
-      Affine(mirrorX ? -sx : sx, 0, mirrorX ? image.rect.w + left * sx : -left * sx, 0, mirrorY ? -sy : sy,
-             mirrorY ? image.rect.h + top * sy : -top * sy);
-  DrawMapped(image.image, toPicture, left, top, left + width, top + height, transparent, pad);
+      Affine(mirrorX ? -sx : sx, 0, mirrorX ? w + left * sx : -left * sx, 0, mirrorY ? -sy : sy,
+             mirrorY ? h + top * sy : -top * sy);
+  double right = left + width, bottom = top + height;
+  if (Blended(transparent)) {
+    // Only the screen box of the frame's visible pixels.
+    const SDL_Rect& v = image.visible;
+    if (v.w <= 0 || v.h <= 0) return;
+    const double u1 = mirrorX ? w - v.x - v.w : v.x, u2 = mirrorX ? w - v.x : v.x + v.w;
+    const double v1 = mirrorY ? h - v.y - v.h : v.y, v2 = mirrorY ? h - v.y : v.y + v.h;
+    right = left + u2 / sx, bottom = top + v2 / sy;
+    left += u1 / sx, top += v1 / sy;
+  }
+  DrawMapped(image.image, toPicture, left, top, right, bottom, transparent, pad);
 }
 
 }  // namespace
@@ -169,9 +190,13 @@ void DrawImageRotatedPivot(double x, double y, double pivotX, double pivotY, dou
   const double a = c / scaleX, b = s / scaleX, d = -s / scaleY, e = c / scaleY;
   const double tx = pivotX - a * x - b * y, ty = pivotY - d * x - e * y;
   const pixman_f_transform toPicture = Affine(mx * a, mx * b, ox + mx * tx, d, e, ty);
-  // The screen box of the turned corners.
+  // The screen box of the turned corners of the frame's visible box.
+  const SDL_Rect& seen = image.visible;
+  if (seen.w <= 0 || seen.h <= 0) return;
+  const double u1 = mirror ? w - seen.x - seen.w : seen.x, u2 = mirror ? w - seen.x : seen.x + seen.w;
+  const double v1 = seen.y, v2 = seen.y + seen.h;
   double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-  for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) {
+  for (const auto& [u, v] : {std::pair{u1, v1}, {u2, v1}, {u2, v2}, {u1, v2}}) {
     const double px = (u - pivotX) * scaleX, py = (v - pivotY) * scaleY;
     const double sx = x + c * px - s * py, sy = y + s * px + c * py;
     left = std::min(left, sx), right = std::max(right, sx);

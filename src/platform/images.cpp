@@ -24,6 +24,7 @@ struct ImageEntry {
   int sheet = -1;  // -1 = free slot
   SDL_Rect rect = {0, 0, 0, 0};
   pixman_image_t* view = nullptr;  // the frame's own bounded view of the sheet
+  SDL_Rect visible = {0, 0, 0, 0};  // see ImageRef
 };
 
 std::vector<Sheet> sheets;
@@ -50,11 +51,33 @@ pixman_image_t* FrameView(pixman_image_t* sheet, const SDL_Rect& rect) {
   return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, bits, stride);
 }
 
+// The box of a loaded frame's pixels that are not wholly see-through (empty for a blank frame).
+SDL_Rect VisibleBox(pixman_image_t* frame) {
+  const int w = pixman_image_get_width(frame), h = pixman_image_get_height(frame);
+  const uint32_t* bits = pixman_image_get_data(frame);
+  const size_t stride = size_t(pixman_image_get_stride(frame) / 4);
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = bits + size_t(y) * stride;
+    int first = 0;
+    while (first < w && row[first] == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (row[last] == 0) --last;
+    left = std::min(left, first), right = std::max(right, last);
+    top = std::min(top, y), bottom = y;
+  }
+  if (right < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 int NewImage(int sheet, SDL_Rect rect) {
   sheets[sheet].refs++;
-  pixman_image_t* view = sheets[sheet].canvas ? pixman_image_ref(sheets[sheet].image)
-                                              : FrameView(sheets[sheet].image, rect);
-  ImageEntry entry{sheet, rect, view};
+  const bool canvas = sheets[sheet].canvas;
+  pixman_image_t* view = canvas ? pixman_image_ref(sheets[sheet].image) : FrameView(sheets[sheet].image, rect);
+  // A canvas changes, so all of it counts as visible.
+  const SDL_Rect visible = canvas || view == nullptr ? SDL_Rect{0, 0, rect.w, rect.h} : VisibleBox(view);
+  ImageEntry entry{sheet, rect, view, visible};
   if (!freeImageSlots.empty()) {
     int index = freeImageSlots.back();
     freeImageSlots.pop_back();
@@ -168,6 +191,7 @@ bool ResolveImage(int handle, ImageRef* out) {
   out->image = entry->view;
   out->rect = entry->rect;
   out->blocks = sheet.canvas ? nullptr : &sheet.blocks;
+  out->visible = entry->visible;
   return out->image != nullptr;
 }
 

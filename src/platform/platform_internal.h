@@ -70,6 +70,10 @@ struct ImageRef {
   pixman_image_t* image = nullptr;
   SDL_Rect rect = {0, 0, 0, 0};
   const VisibleBlocks* blocks = nullptr;  // none for canvases
+  // The smallest box of the frame (in frame pixels) holding every pixel that is not wholly
+  // see-through: an explosion's first frames are a small core in a large frame, and blending
+  // or turning the empty rest costs as much as the core.
+  SDL_Rect visible = {0, 0, 0, 0};
 };
 
 bool ResolveImage(int handle, ImageRef* out);
