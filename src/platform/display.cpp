@@ -149,6 +149,7 @@ bool OpenDisplay(bool windowMode, bool highResolution) {
   SDL_SetTextureBlendMode(d.screenTexture, SDL_BLENDMODE_NONE);
   d.pictureRect = {0, 0, 640, 480};
   d.presentRect = {0, 0, d.width, d.height};
+  d.barFrames = 0;
   internal::Draw() = internal::DrawState{};
   internal::ApplyDrawState();
   FillTarget(0);
@@ -189,6 +190,10 @@ bool PumpMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) d.windowClosed = true;
+        // A resized or uncovered window paints its bars again.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          d.barFrames = 0;
+        }
         break;
       case SDL_MOUSEWHEEL: {
         int steps = event.wheel.y;
@@ -222,15 +227,28 @@ void Present() {
   SDL_Rect dst = {0, 0, d.width, d.height};
   if (outW != d.width || outH != d.height) {
     // Full screen on a desktop of another size: keep the picture's shape and centre it, the
-    // bars beside it black.
+    // bars beside it black. A GPU scales it smoothly to fill the desktop for free; SDL's own
+    // software renderer spends far less on a whole-number enlargement (each pixel repeated)
+    // than on a smooth one, so there the picture grows by whole steps when it fits twice.
+    constexpr int BAR_FRAMES = 3;
     double scale = SDL_min(double(outW) / d.width, double(outH) / d.height);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool wholeSteps = software && scale >= 2;
+    if (wholeSteps) scale = SDL_floor(scale);
     dst.w = int(d.width * scale);
     dst.h = int(d.height * scale);
     dst.x = (outW - dst.w) / 2;
     dst.y = (outH - dst.h) / 2;
-    SDL_SetTextureScaleMode(d.screenTexture, SDL_ScaleModeLinear);
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
+    SDL_SetTextureScaleMode(d.screenTexture, wholeSteps ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // A GPU's frames start undefined, so the bars are painted black every frame. The software
+    // renderer keeps its window picture between frames: its bars are painted for the first
+    // few frames after the window opens (while the window system settles) and then stay.
+    if (!software || d.barFrames < BAR_FRAMES) {
+      SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(d.renderer);
+      ++d.barFrames;
+    }
   }
   SDL_RenderCopy(d.renderer, d.screenTexture, nullptr, &dst);
   SDL_RenderPresent(d.renderer);

@@ -30,6 +30,8 @@ struct DisplayState {
   SDL_Rect pictureRect = {0, 0, 640, 480};
   // Where the back buffer was last shown inside the window.
   SDL_Rect presentRect = {0, 0, 640, 480};
+  // Presents whose black bars beside the picture have been painted since the window opened.
+  int barFrames = 0;
 };
 
 DisplayState& Display();
