@@ -144,12 +144,10 @@ pixman_image_t* LoadKeyedPicture(const char* path, int* w, int* h, internal::Vis
   if (surface == nullptr) return nullptr;
   SDL_LockSurface(surface);
   *blocks = KeyMagentaAndFindBlocks(surface);
-  pixman_image_t* image = internal::PremultipliedImage(surface);
   SDL_UnlockSurface(surface);
   *w = surface->w;
   *h = surface->h;
-  SDL_FreeSurface(surface);
-  return image;
+  return internal::PremultipliedImage(surface);
 }
 
 void ReleaseEntry(ImageEntry& entry) {
@@ -161,26 +159,39 @@ void ReleaseEntry(ImageEntry& entry) {
 
 namespace internal {
 
-pixman_image_t* PremultipliedImage(const SDL_Surface* argb8888) {
+pixman_image_t* PremultipliedImage(SDL_Surface* argb8888) {
   const int w = argb8888->w, h = argb8888->h;
-  pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
-  if (image == nullptr) return nullptr;
-  uint32_t* bits = pixman_image_get_data(image);
-  const size_t stride = size_t(pixman_image_get_stride(image) / 4);
+  // Rounded c * a / 255 per channel, in place: the picture keeps the decoder's pixels rather
+  // than a fresh copy, which spares a start-up the allocation and the first touch of every
+  // picture's memory.
+  SDL_LockSurface(argb8888);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb8888->pixels) + y * argb8888->pitch);
-    uint32_t* out = bits + size_t(y) * stride;
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb8888->pixels) + y * argb8888->pitch);
     for (int x = 0; x < w; ++x) {
       const uint32_t p = row[x], a = p >> 24;
-      if (a == 255 || a == 0) {
-        out[x] = a == 0 ? 0 : p;
+      if (a == 255) continue;
+      if (a == 0) {
+        row[x] = 0;
         continue;
       }
-      // Rounded c * a / 255 per channel.
       auto scale = [a](uint32_t c) { uint32_t t = c * a + 128; return (t + (t >> 8)) >> 8; };
-      out[x] = a << 24 | scale((p >> 16) & 255) << 16 | scale((p >> 8) & 255) << 8 | scale(p & 255);
+      row[x] = a << 24 | scale((p >> 16) & 255) << 16 | scale((p >> 8) & 255) << 8 | scale(p & 255);
     }
   }
+  pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, static_cast<uint32_t*>(argb8888->pixels),
+                                                   argb8888->pitch);
+  if (image == nullptr) {
+    SDL_UnlockSurface(argb8888);
+    SDL_FreeSurface(argb8888);
+    return nullptr;
+  }
+  pixman_image_set_destroy_function(
+      image,
+      [](pixman_image_t*, void* surface) {
+        SDL_UnlockSurface(static_cast<SDL_Surface*>(surface));
+        SDL_FreeSurface(static_cast<SDL_Surface*>(surface));
+      },
+      argb8888);
   return image;
 }
 

@@ -85,9 +85,9 @@ bool ResolveImage(int handle, ImageRef* out);
 enum class PictureKind { NONE, BMP, PNG };
 PictureKind ReadPictureFile(const char* path, std::string* bytes);
 pixman_image_t* CanvasImage(int handle);
-// A premultiplied picture of w x h, filled with the given ARGB rows (not premultiplied), or
-// nullptr when there is no memory for it.
-pixman_image_t* PremultipliedImage(const SDL_Surface* argb8888);
+// A premultiplied picture made of an ARGB8888 surface (not premultiplied), which it takes
+// over: the surface lives as long as the picture. nullptr (the surface freed) on failure.
+pixman_image_t* PremultipliedImage(SDL_Surface* argb8888);
 // Frees every picture (the display is about to go away); handles become dead.
 void DropAllImages();
 void DropTextCache();

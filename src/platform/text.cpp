@@ -59,12 +59,9 @@ CachedLine* RenderedLine(const char* utf8, uint32_t rgb) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (argb == nullptr) return nullptr;
-  SDL_LockSurface(argb);
-  oldest->image = internal::PremultipliedImage(argb);
-  SDL_UnlockSurface(argb);
   oldest->w = argb->w;
   oldest->h = argb->h;
-  SDL_FreeSurface(argb);
+  oldest->image = internal::PremultipliedImage(argb);
   if (oldest->image == nullptr) return nullptr;
   oldest->text = utf8;
   oldest->rgb = rgb;
