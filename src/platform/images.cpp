@@ -44,11 +44,20 @@ int NewSheet(pixman_image_t* image, bool canvas, internal::VisibleBlocks blocks 
   return int(sheets.size()) - 1;
 }
 
-// A frame shares its sheet's pixels but has its own bounds, transform and filter.
+// A frame is a picture of its own bounds, with its own transform and filter. A frame cut from
+// a sheet gets its own compact copy: a turned frame is read across its rows, and rows one
+// sheet-width apart would each sit on their own memory page.
 pixman_image_t* FrameView(pixman_image_t* sheet, const SDL_Rect& rect) {
   const int stride = pixman_image_get_stride(sheet);
   uint32_t* bits = pixman_image_get_data(sheet) + size_t(rect.y) * size_t(stride / 4) + size_t(rect.x);
-  return pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, bits, stride);
+  pixman_image_t* view = pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, bits, stride);
+  if (view == nullptr || rect.w == pixman_image_get_width(sheet)) return view;
+  pixman_image_t* frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, nullptr, 0);
+  if (frame != nullptr) {
+    pixman_image_composite32(PIXMAN_OP_SRC, view, nullptr, frame, 0, 0, 0, 0, 0, 0, rect.w, rect.h);
+  }
+  pixman_image_unref(view);
+  return frame;
 }
 
 // The box of a loaded frame's pixels that are not wholly see-through (empty for a blank frame).
@@ -249,6 +258,11 @@ bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int
   int sheet = NewSheet(picture, false, std::move(blocks));
   for (int i = 0; i < count; ++i) {
     handles[i] = NewImage(sheet, SDL_Rect{(i % cols) * w, (i / cols) * h, w, h});
+  }
+  // Frames narrower than the sheet hold copies of their pixels; the sheet's own are not needed.
+  if (w < imageW) {
+    pixman_image_unref(sheets[sheet].image);
+    sheets[sheet].image = nullptr;
   }
   return true;
 }
