@@ -202,7 +202,8 @@ void DrawImageRotatedPivot(double x, double y, double pivotX, double pivotY, dou
     left = std::min(left, sx), right = std::max(right, sx);
     top = std::min(top, sy), bottom = std::max(bottom, sy);
   }
-  // A turned picture never paints the corners of its box: they are not part of it.
+  // A turned picture is always drawn over what is there: copied unblended, the empty corners
+  // of its screen box would be painted black.
   (void)transparent;
   DrawMapped(image.image, toPicture, left, top, right, bottom, true, false);
 }
