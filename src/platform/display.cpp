@@ -1,4 +1,5 @@
-// Window, renderer, back buffer and the message pump.
+// Window, the back buffer in memory, showing it through one streaming texture, and the
+// message pump.
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -127,24 +128,28 @@ bool OpenDisplay(bool windowMode, bool highResolution) {
     std::fprintf(stderr, "GRAVEL_TITAN: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  // The game paces itself to 17 ms frames, so the present never waits for the display.
-  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_TARGETTEXTURE);
+  // The game paces itself to 17 ms frames, so the present never waits for the display. The
+  // renderer only shows the finished picture: the GPU where there is one, else SDL's own
+  // software renderer, which then only has one copy (or scaled copy) a frame to make.
+  d.renderer = SDL_CreateRenderer(d.window, -1, 0);
   if (d.renderer == nullptr) {
     std::fprintf(stderr, "GRAVEL_TITAN: cannot create a renderer: %s\n", SDL_GetError());
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
     return false;
   }
-  d.backBuffer = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   d.width, d.height);
-  if (d.backBuffer == nullptr) {
+  d.backBuffer = pixman_image_create_bits(PIXMAN_a8r8g8b8, d.width, d.height, nullptr, 0);
+  d.screenTexture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      d.width, d.height);
+  if (d.backBuffer == nullptr || d.screenTexture == nullptr) {
     std::fprintf(stderr, "GRAVEL_TITAN: cannot create the back buffer: %s\n", SDL_GetError());
     CloseDisplay();
     return false;
   }
-  SDL_SetTextureBlendMode(d.backBuffer, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(d.screenTexture, SDL_BLENDMODE_NONE);
   d.pictureRect = {0, 0, 640, 480};
   d.presentRect = {0, 0, d.width, d.height};
+  d.barFrames = 0;
   internal::Draw() = internal::DrawState{};
   internal::ApplyDrawState();
   FillTarget(0);
@@ -155,8 +160,10 @@ void CloseDisplay() {
   auto& d = Display();
   internal::DropTextCache();
   internal::DropAllImages();
-  if (d.backBuffer != nullptr) SDL_DestroyTexture(d.backBuffer);
+  if (d.backBuffer != nullptr) pixman_image_unref(d.backBuffer);
   d.backBuffer = nullptr;
+  if (d.screenTexture != nullptr) SDL_DestroyTexture(d.screenTexture);
+  d.screenTexture = nullptr;
   if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
   d.renderer = nullptr;
   if (d.window != nullptr) {
@@ -183,6 +190,10 @@ bool PumpMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) d.windowClosed = true;
+        // A resized or uncovered window paints its bars again.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          d.barFrames = 0;
+        }
         break;
       case SDL_MOUSEWHEEL: {
         int steps = event.wheel.y;
@@ -207,24 +218,39 @@ void SetPresentObserver(PresentObserver observer) { presentObserver = std::move(
 
 void Present() {
   auto& d = Display();
-  if (d.renderer == nullptr) return;
-  SDL_SetRenderTarget(d.renderer, nullptr);
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(d.renderer, nullptr);
-  SDL_RenderClear(d.renderer);
+  if (d.renderer == nullptr || d.backBuffer == nullptr) return;
+  // One upload of the finished picture a frame.
+  SDL_UpdateTexture(d.screenTexture, nullptr, pixman_image_get_data(d.backBuffer),
+                    pixman_image_get_stride(d.backBuffer));
   int outW = d.width, outH = d.height;
   SDL_GetRendererOutputSize(d.renderer, &outW, &outH);
   SDL_Rect dst = {0, 0, d.width, d.height};
   if (outW != d.width || outH != d.height) {
-    // Full screen on a desktop of another size: keep the picture's shape and centre it.
+    // Full screen on a desktop of another size: keep the picture's shape and centre it, the
+    // bars beside it black. A GPU scales it smoothly to fill the desktop for free; SDL's own
+    // software renderer spends far less on a whole-number enlargement (each pixel repeated)
+    // than on a smooth one, so there the picture grows by whole steps when it fits twice.
+    constexpr int BAR_FRAMES = 3;
     double scale = SDL_min(double(outW) / d.width, double(outH) / d.height);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool wholeSteps = software && scale >= 2;
+    if (wholeSteps) scale = SDL_floor(scale);
     dst.w = int(d.width * scale);
     dst.h = int(d.height * scale);
     dst.x = (outW - dst.w) / 2;
     dst.y = (outH - dst.h) / 2;
-    SDL_SetTextureScaleMode(d.backBuffer, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(d.screenTexture, wholeSteps ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // A GPU's frames start undefined, so the bars are painted black every frame. The software
+    // renderer keeps its window picture between frames: its bars are painted for the first
+    // few frames after the window opens (while the window system settles) and then stay.
+    if (!software || d.barFrames < BAR_FRAMES) {
+      SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(d.renderer);
+      ++d.barFrames;
+    }
   }
-  SDL_RenderCopy(d.renderer, d.backBuffer, nullptr, &dst);
+  SDL_RenderCopy(d.renderer, d.screenTexture, nullptr, &dst);
   SDL_RenderPresent(d.renderer);
   d.presentRect = dst;
   if (presentObserver) presentObserver();

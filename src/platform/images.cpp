@@ -12,9 +12,9 @@
 namespace platform {
 namespace {
 
-// One loaded picture (or canvas) on the GPU side; frames point into it.
+// One loaded picture (or canvas) in memory, premultiplied; frames are views of its pixels.
 struct Sheet {
-  SDL_Texture* texture = nullptr;
+  pixman_image_t* image = nullptr;
   int refs = 0;
   bool canvas = false;
   internal::VisibleBlocks blocks;  // empty for canvases, whose pixels change
@@ -23,6 +23,8 @@ struct Sheet {
 struct ImageEntry {
   int sheet = -1;  // -1 = free slot
   SDL_Rect rect = {0, 0, 0, 0};
+  pixman_image_t* view = nullptr;  // the frame's own bounded view of the sheet
+  SDL_Rect visible = {0, 0, 0, 0};  // see ImageRef
 };
 
 std::vector<Sheet> sheets;
@@ -30,8 +32,8 @@ std::vector<ImageEntry> images;  // handle h lives at images[h - 1]
 std::vector<int> freeImageSlots;
 std::vector<int> freeSheetSlots;
 
-int NewSheet(SDL_Texture* texture, bool canvas, internal::VisibleBlocks blocks = {}) {
-  Sheet sheet{texture, 0, canvas, std::move(blocks)};
+int NewSheet(pixman_image_t* image, bool canvas, internal::VisibleBlocks blocks = {}) {
+  Sheet sheet{image, 0, canvas, std::move(blocks)};
   if (!freeSheetSlots.empty()) {
     int index = freeSheetSlots.back();
     freeSheetSlots.pop_back();
@@ -42,9 +44,49 @@ int NewSheet(SDL_Texture* texture, bool canvas, internal::VisibleBlocks blocks =
   return int(sheets.size()) - 1;
 }
 
+// A frame is a picture of its own bounds, with its own transform and filter. A frame cut from
+// a sheet gets its own compact copy: a turned frame is read across its rows, and rows one
+// sheet-width apart would each sit on their own memory page.
+pixman_image_t* FrameView(pixman_image_t* sheet, const SDL_Rect& rect) {
+  const int stride = pixman_image_get_stride(sheet);
+  uint32_t* bits = pixman_image_get_data(sheet) + size_t(rect.y) * size_t(stride / 4) + size_t(rect.x);
+  pixman_image_t* view = pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, bits, stride);
+  if (view == nullptr || rect.w == pixman_image_get_width(sheet)) return view;
+  pixman_image_t* frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.w, rect.h, nullptr, 0);
+  if (frame != nullptr) {
+    pixman_image_composite32(PIXMAN_OP_SRC, view, nullptr, frame, 0, 0, 0, 0, 0, 0, rect.w, rect.h);
+  }
+  pixman_image_unref(view);
+  return frame;
+}
+
+// The box of a loaded frame's pixels that are not wholly see-through (empty for a blank frame).
+SDL_Rect VisibleBox(pixman_image_t* frame) {
+  const int w = pixman_image_get_width(frame), h = pixman_image_get_height(frame);
+  const uint32_t* bits = pixman_image_get_data(frame);
+  const size_t stride = size_t(pixman_image_get_stride(frame) / 4);
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = bits + size_t(y) * stride;
+    int first = 0;
+    while (first < w && row[first] == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (row[last] == 0) --last;
+    left = std::min(left, first), right = std::max(right, last);
+    top = std::min(top, y), bottom = y;
+  }
+  if (right < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 int NewImage(int sheet, SDL_Rect rect) {
   sheets[sheet].refs++;
-  ImageEntry entry{sheet, rect};
+  const bool canvas = sheets[sheet].canvas;
+  pixman_image_t* view = canvas ? pixman_image_ref(sheets[sheet].image) : FrameView(sheets[sheet].image, rect);
+  // A canvas changes, so all of it counts as visible.
+  const SDL_Rect visible = canvas || view == nullptr ? SDL_Rect{0, 0, rect.w, rect.h} : VisibleBox(view);
+  ImageEntry entry{sheet, rect, view, visible};
   if (!freeImageSlots.empty()) {
     int index = freeImageSlots.back();
     freeImageSlots.pop_back();
@@ -92,10 +134,9 @@ internal::VisibleBlocks KeyMagentaAndFindBlocks(SDL_Surface* surface) {
   return blocks;
 }
 
-// Loads a picture into a texture with magenta made transparent, and what its blocks hold.
-SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::VisibleBlocks* blocks) {
-  SDL_Renderer* renderer = internal::Display().renderer;
-  if (renderer == nullptr || path == nullptr) return nullptr;
+// Loads a picture with magenta made transparent, premultiplied, and what its blocks hold.
+pixman_image_t* LoadKeyedPicture(const char* path, int* w, int* h, internal::VisibleBlocks* blocks) {
+  if (internal::Display().backBuffer == nullptr || path == nullptr) return nullptr;
   // Only BMP and PNG files that pass a first look reach their decoder; the decoder is named,
   // so the contents never pick another one.
   std::string bytes;
@@ -113,37 +154,77 @@ SDL_Texture* LoadKeyedTexture(const char* path, int* w, int* h, internal::Visibl
   SDL_LockSurface(surface);
   *blocks = KeyMagentaAndFindBlocks(surface);
   SDL_UnlockSurface(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   *w = surface->w;
   *h = surface->h;
-  SDL_FreeSurface(surface);
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  return internal::PremultipliedImage(surface);
+}
+
+void ReleaseEntry(ImageEntry& entry) {
+  if (entry.view != nullptr) pixman_image_unref(entry.view);
+  entry = ImageEntry{};
 }
 
 }  // namespace
 
 namespace internal {
 
+pixman_image_t* PremultipliedImage(SDL_Surface* argb8888) {
+  const int w = argb8888->w, h = argb8888->h;
+  // Rounded c * a / 255 per channel, in place: the picture keeps the decoder's pixels rather
+  // than a fresh copy, which spares a start-up the allocation and the first touch of every
+  // picture's memory.
+  SDL_LockSurface(argb8888);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb8888->pixels) + y * argb8888->pitch);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      if (a == 255) continue;
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto scale = [a](uint32_t c) { uint32_t t = c * a + 128; return (t + (t >> 8)) >> 8; };
+      row[x] = a << 24 | scale((p >> 16) & 255) << 16 | scale((p >> 8) & 255) << 8 | scale(p & 255);
+    }
+  }
+  pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, static_cast<uint32_t*>(argb8888->pixels),
+                                                   argb8888->pitch);
+  if (image == nullptr) {
+    SDL_UnlockSurface(argb8888);
+    SDL_FreeSurface(argb8888);
+    return nullptr;
+  }
+  pixman_image_set_destroy_function(
+      image,
+      [](pixman_image_t*, void* surface) {
+        SDL_UnlockSurface(static_cast<SDL_Surface*>(surface));
+        SDL_FreeSurface(static_cast<SDL_Surface*>(surface));
+      },
+      argb8888);
+  return image;
+}
+
 bool ResolveImage(int handle, ImageRef* out) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr) return false;
   const Sheet& sheet = sheets[entry->sheet];
-  out->texture = sheet.texture;
+  out->image = entry->view;
   out->rect = entry->rect;
   out->blocks = sheet.canvas ? nullptr : &sheet.blocks;
-  return out->texture != nullptr;
+  out->visible = entry->visible;
+  return out->image != nullptr;
 }
 
-SDL_Texture* CanvasTexture(int handle) {
+pixman_image_t* CanvasImage(int handle) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr || !sheets[entry->sheet].canvas) return nullptr;
-  return sheets[entry->sheet].texture;
+  return sheets[entry->sheet].image;
 }
 
 void DropAllImages() {
+  for (ImageEntry& entry : images) ReleaseEntry(entry);
   for (Sheet& sheet : sheets) {
-    if (sheet.texture != nullptr) SDL_DestroyTexture(sheet.texture);
+    if (sheet.image != nullptr) pixman_image_unref(sheet.image);
   }
   sheets.clear();
   images.clear();
@@ -156,9 +237,9 @@ void DropAllImages() {
 int LoadImage(const char* path) {
   int w = 0, h = 0;
   internal::VisibleBlocks blocks;
-  SDL_Texture* texture = LoadKeyedTexture(path, &w, &h, &blocks);
-  if (texture == nullptr) return 0;
-  return NewImage(NewSheet(texture, false, std::move(blocks)), SDL_Rect{0, 0, w, h});
+  pixman_image_t* picture = LoadKeyedPicture(path, &w, &h, &blocks);
+  if (picture == nullptr) return 0;
+  return NewImage(NewSheet(picture, false, std::move(blocks)), SDL_Rect{0, 0, w, h});
 }
 
 bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int h, int* handles) {
@@ -166,17 +247,22 @@ bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int
   if (count <= 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || count > cols * rows) return false;
   int imageW = 0, imageH = 0;
   internal::VisibleBlocks blocks;
-  SDL_Texture* texture = LoadKeyedTexture(path, &imageW, &imageH, &blocks);
-  if (texture == nullptr) return false;
+  pixman_image_t* picture = LoadKeyedPicture(path, &imageW, &imageH, &blocks);
+  if (picture == nullptr) return false;
   if (imageW < cols * w || imageH < rows * h) {
     std::fprintf(stderr, "GRAVEL_TITAN: %s is %dx%d, too small for %dx%d frames of %dx%d\n", path,
                  imageW, imageH, cols, rows, w, h);
-    SDL_DestroyTexture(texture);
+    pixman_image_unref(picture);
     return false;
   }
-  int sheet = NewSheet(texture, false, std::move(blocks));
+  int sheet = NewSheet(picture, false, std::move(blocks));
   for (int i = 0; i < count; ++i) {
     handles[i] = NewImage(sheet, SDL_Rect{(i % cols) * w, (i / cols) * h, w, h});
+  }
+  // Frames narrower than the sheet hold copies of their pixels; the sheet's own are not needed.
+  if (w < imageW) {
+    pixman_image_unref(sheets[sheet].image);
+    sheets[sheet].image = nullptr;
   }
   return true;
 }
@@ -184,14 +270,15 @@ bool LoadImageFrames(const char* path, int count, int cols, int rows, int w, int
 void FreeImage(int handle) {
   ImageEntry* entry = Entry(handle);
   if (entry == nullptr) return;
-  Sheet& sheet = sheets[entry->sheet];
+  const int sheetIndex = entry->sheet;
+  Sheet& sheet = sheets[sheetIndex];
+  if (internal::Draw().target == handle) SetDrawTarget(0);
+  ReleaseEntry(*entry);
   if (--sheet.refs <= 0) {
-    if (internal::Draw().target == handle) SetDrawTarget(0);
-    if (sheet.texture != nullptr) SDL_DestroyTexture(sheet.texture);
+    if (sheet.image != nullptr) pixman_image_unref(sheet.image);
     sheet = Sheet{};
-    freeSheetSlots.push_back(entry->sheet);
+    freeSheetSlots.push_back(sheetIndex);
   }
-  entry->sheet = -1;
   freeImageSlots.push_back(handle - 1);
 }
 
@@ -204,13 +291,10 @@ bool ImageSize(int handle, int* w, int* h) {
 }
 
 int CreateCanvas(int w, int h) {
-  SDL_Renderer* renderer = internal::Display().renderer;
-  if (renderer == nullptr || w <= 0 || h <= 0) return 0;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (texture == nullptr) return 0;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  int handle = NewImage(NewSheet(texture, true), SDL_Rect{0, 0, w, h});
+  if (internal::Display().backBuffer == nullptr || w <= 0 || h <= 0 || w > 8192 || h > 8192) return 0;
+  pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+  if (picture == nullptr) return 0;
+  int handle = NewImage(NewSheet(picture, true), SDL_Rect{0, 0, w, h});
   int previous = internal::Draw().target;
   SetDrawTarget(handle);
   FillTarget(0);

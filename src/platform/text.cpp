@@ -2,6 +2,7 @@
 // the same few strings every frame.
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -18,7 +19,7 @@ const char* const FONT_PATHS[] = {"data/DejaVuSans.ttf",
 struct CachedLine {
   std::string text;
   uint32_t rgb = 0;
-  SDL_Texture* texture = nullptr;
+  pixman_image_t* image = nullptr;
   int w = 0, h = 0;
   uint64_t lastUse = 0;
 };
@@ -41,11 +42,10 @@ TTF_Font* Font() {
 }
 
 CachedLine* RenderedLine(const char* utf8, uint32_t rgb) {
-  SDL_Renderer* renderer = internal::Display().renderer;
-  if (renderer == nullptr || Font() == nullptr || utf8 == nullptr || utf8[0] == '\0') return nullptr;
+  if (internal::Display().backBuffer == nullptr || Font() == nullptr || utf8 == nullptr || utf8[0] == '\0') return nullptr;
   CachedLine* oldest = &cache[0];
   for (CachedLine& line : cache) {
-    if (line.texture != nullptr && line.rgb == rgb && line.text == utf8) {
+    if (line.image != nullptr && line.rgb == rgb && line.text == utf8) {
       line.lastUse = ++useClock;
       return &line;
     }
@@ -54,13 +54,15 @@ CachedLine* RenderedLine(const char* utf8, uint32_t rgb) {
   SDL_Color color = {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(), utf8, color);
   if (surface == nullptr) return nullptr;
-  if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
-  oldest->texture = SDL_CreateTextureFromSurface(renderer, surface);
-  oldest->w = surface->w;
-  oldest->h = surface->h;
+  if (oldest->image != nullptr) pixman_image_unref(oldest->image);
+  oldest->image = nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
-  if (oldest->texture == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(oldest->texture, SDL_BLENDMODE_BLEND);
+  if (argb == nullptr) return nullptr;
+  oldest->w = argb->w;
+  oldest->h = argb->h;
+  oldest->image = internal::PremultipliedImage(argb);
+  if (oldest->image == nullptr) return nullptr;
   oldest->text = utf8;
   oldest->rgb = rgb;
   oldest->lastUse = ++useClock;
@@ -73,7 +75,7 @@ namespace internal {
 
 void DropTextCache() {
   for (CachedLine& line : cache) {
-    if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
+    if (line.image != nullptr) pixman_image_unref(line.image);
     line = CachedLine{};
   }
   if (font != nullptr) TTF_CloseFont(font);
@@ -87,11 +89,13 @@ void DrawString(int x, int y, const char* utf8, uint32_t rgb) {
   if (!internal::Display().drawingEnabled) return;
   CachedLine* line = RenderedLine(utf8, rgb);
   if (line == nullptr) return;
-  const internal::DrawState& draw = internal::Draw();
-  SDL_SetTextureBlendMode(line->texture, draw.blend == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(line->texture, draw.blend == BLEND_NONE ? 255 : Uint8(draw.blendLevel));
-  SDL_Rect dst = {x, y, line->w, line->h};
-  SDL_RenderCopy(internal::Display().renderer, line->texture, nullptr, &dst);
+  // Letters are drawn over what is there (or added to it), never darkened: brightness is
+  // for sprites.
+  internal::DrawState& draw = internal::Draw();
+  const uint8_t bright[3] = {draw.bright[0], draw.bright[1], draw.bright[2]};
+  draw.bright[0] = draw.bright[1] = draw.bright[2] = 255;
+  internal::ComposePicture(line->image, 0, 0, x, y, line->w, line->h, true);
+  std::copy(bright, bright + 3, draw.bright);
 }
 
 int StringWidth(const char* utf8) {

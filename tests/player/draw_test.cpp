@@ -128,10 +128,29 @@ TEST_F(DrawTest, TheMechBlinksWhileImmune) {
 // Facing left the gun arm is behind the body and the free hand in front; facing right the
 // reverse.
 TEST_F(DrawTest, ArmsSwapSidesWithTheFacing) {
-  DrawOnce();
   const WeaponState& w = weaponState;
+  CommonGraphics& g = commonGraphics;
+  // Where the gun arm and the body each lie, drawn one without the other.
+  const CommonGraphics whole = g;
+  std::fill(std::begin(g.mechBody), std::end(g.mechBody), 0);
+  DrawOnce();
+  const std::vector<uint32_t> armAlone = pixels;
+  g = whole;
+  std::fill(std::begin(g.armWeapons), std::end(g.armWeapons), 0);
+  DrawOnce();
+  const std::vector<uint32_t> bodyAlone = pixels;
+  g = whole;
+  DrawOnce();
   EXPECT_EQ(At(w.MuzzleX, w.MuzzleY), PART_COLOURS[GUN_ARM]);
-  EXPECT_EQ(At(w.MuzzleX + 16, w.MuzzleY), PART_COLOURS[GUN_ARM]);
+  // Facing right the arm covers the body wherever the two overlap.
+  int shared = 0, armShown = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if ((armAlone[i] & 0xFFFFFF) != PART_COLOURS[GUN_ARM] || (bodyAlone[i] & 0xFFFFFF) != PART_COLOURS[BODY]) continue;
+    ++shared;
+    armShown += (pixels[i] & 0xFFFFFF) == PART_COLOURS[GUN_ARM];
+  }
+  EXPECT_GT(shared, 20) << "the arm crosses the body";
+  EXPECT_EQ(armShown, shared);
 
   player.Facing = FACING_LEFT;
   player.TurnCounter = 0;

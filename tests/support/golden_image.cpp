@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <cairo.h>
+#include <pixman.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +135,8 @@ std::string LibraryVersions() {
   }
   text += "FreeType " + Version(major, minor, patch) + "\n";
   text += std::string("cairo ") + cairo_version_string() + "\n";
+  // pixman composes every screen.
+  text += std::string("pixman ") + pixman_version_string() + "\n";
   return text;
 }
 

@@ -1,4 +1,4 @@
-// Golden images: a screen drawn headless with the software renderer is compared pixel for
+// Golden images: a screen composed headless is compared pixel for
 // pixel with a PNG under tests/fixtures/. With GT_UPDATE_GOLDEN=1 the fixture is rewritten
 // from the drawing instead, and tests/fixtures/golden_versions.txt records the libraries it
 // was drawn with. A mismatch leaves the drawing beside the test binary
@@ -21,8 +21,8 @@ void LinkGameData(const ScratchDirectory& dir);
 std::string CompareWithGolden(const std::string& name);
 
 // The libraries that shape a golden picture, one "name version" line each: SDL and
-// SDL_image show, read and write the pictures, SDL_ttf and FreeType draw the text, and cairo
-// drew the generated pictures the screens are made of.
+// SDL_image show, read and write the pictures, SDL_ttf and FreeType draw the text, cairo
+// drew the generated pictures the screens are made of, and pixman composes the screens.
 std::string LibraryVersions();
 
 // What a mismatch says about the libraries: those whose version differs between the
