@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/bmp_bytes.h"
 #include "support/harness.h"
 
 namespace {
@@ -24,33 +25,9 @@ constexpr int PICTURE_H = 150;
 
 // A 24-bit BMP, magenta (see-through) but for the given dots.
 std::string SparseBmp(const std::vector<Dot>& dots) {
-  const int rowBytes = (PICTURE_W * 3 + 3) / 4 * 4;
   std::vector<uint32_t> pixels(size_t(PICTURE_W * PICTURE_H), 0xFF00FFu);
   for (const Dot& d : dots) pixels[size_t(d.y * PICTURE_W + d.x)] = d.rgb;
-  std::string b(54, '\0');
-  auto put32 = [&b](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, PICTURE_W);
-  put32(22, PICTURE_H);
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = PICTURE_H - 1; y >= 0; --y) {  // bottom row first
-    std::string row(size_t(rowBytes), '\0');
-    for (int x = 0; x < PICTURE_W; ++x) {
-      const uint32_t p = pixels[size_t(y * PICTURE_W + x)];
-      row[size_t(3 * x)] = char(p);
-      row[size_t(3 * x + 1)] = char(p >> 8);
-      row[size_t(3 * x + 2)] = char(p >> 16);
-    }
-    b += row;
-  }
-  put32(2, uint32_t(b.size()));
-  return b;
+  return test::BmpBytes(PICTURE_W, PICTURE_H, pixels);
 }
 
 struct Picture {

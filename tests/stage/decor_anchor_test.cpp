@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "stage_compiler.h"
+#include "tile_layouts_fixture.h"
 
 namespace {
 
-const mapc::TileLayouts& Layouts() {
-  static mapc::TileLayouts layouts = [] {
-    mapc::TileLayouts l;
-    std::string error;
-    EXPECT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &l, &error)) << error;
-    return l;
-  }();
-  return layouts;
-}
+const mapc::TileLayouts& Layouts() { return test::ProjectTileLayouts(); }
 
 // 24 x 14: ground from row 11, a roof over columns 12..17 at row 3, and a decor grid given as
 // (column, row, symbol) pieces. Keys: c crate-like standing piece, h a hanging chain, b a

@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "stage_compiler.h"
+#include "tile_layouts_fixture.h"
 #include "terrain_tiles.h"
 
 namespace {
 
-const mapc::TileLayouts& Layouts() {
-  static mapc::TileLayouts layouts = [] {
-    mapc::TileLayouts l;
-    std::string error;
-    EXPECT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &l, &error)) << error;
-    return l;
-  }();
-  return layouts;
-}
+const mapc::TileLayouts& Layouts() { return test::ProjectTileLayouts(); }
 
 TEST(GroundStyle, NamesTheMaterialsTiles) {
   struct Case {

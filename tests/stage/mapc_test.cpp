@@ -9,18 +9,11 @@
 #include "stage/stage_map.h"
 #include "reach_check.h"
 #include "stage_compiler.h"
+#include "tile_layouts_fixture.h"
 
 namespace {
 
-const mapc::TileLayouts& Layouts() {
-  static mapc::TileLayouts layouts = [] {
-    mapc::TileLayouts l;
-    std::string error;
-    EXPECT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &l, &error)) << error;
-    return l;
-  }();
-  return layouts;
-}
+const mapc::TileLayouts& Layouts() { return test::ProjectTileLayouts(); }
 
 int Tile(const char* name) { return Layouts().terrain.Find(name); }
 

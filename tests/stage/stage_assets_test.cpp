@@ -4,34 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "stage/enemy_asset_tables.h"
 #include "stage/stage_assets.h"
 #include "stage/stage_sprites.h"
+#include "support/bmp_bytes.h"
 #include "support/harness.h"
 
 namespace {
 
 // A plain 24-bit BMP of w x h.
-std::string Bitmap(int w, int h) {
-  int rowBytes = (w * 3 + 3) & ~3;
-  uint32_t size = uint32_t(54 + rowBytes * h);
-  std::string b(size, '\0');
-  auto put32 = [&](int at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (size_t i = 54; i < b.size(); ++i) b[i] = char(0x40);
-  return b;
-}
+std::string Bitmap(int w, int h) { return test::BmpBytes(w, h, std::vector<uint32_t>(size_t(w) * h, 0x404040)); }
 
 void WriteList(const test::ScratchDirectory& dir, EnemyAssetList list) {
   for (int i = 0; i < list.count; ++i) {
