@@ -331,14 +331,15 @@ class Pilot {
   }
 
  private:
-  // What ended the try, and where, for the list of a stage's deaths: a fall out of the
-  // bounds, a solid that crushed it, or hits that wore it down.
+  // What ended the try, and where, for the list of a stage's deaths: left below the view's
+  // bottom (a fall out of the stage, or a view that rose away from it), or hits that wore it
+  // down (a crush takes all its hit points at once: a last blow of over 100 is named so).
   std::string HowItDied() const {
-    char text[160];
+    char text[200];
     const int column = int(player.X) / TILE_SIZE, row = int(player.Y) / TILE_SIZE;
-    const char* cause = player.Y >= stageMap.StageBounds.bottom ? "fell out below the stage"
-                        : game.hp > 0                           ? "was crushed"
-                                                                : "was shot down";
+    const char* cause = player.Y + player.TopExtent >= camera.LimitBottom ? "was left below the view's bottom"
+                        : lastHp_ - game.hp > 100                          ? "was crushed or struck down at once"
+                                                                           : "was shot down";
     std::snprintf(text, sizeof text, "the mech %s in stage %d at cell (%d, %d), stage frame %d", cause,
                   int(game.Stage), column, row, stageFrames_);
     return text;
