@@ -35,6 +35,36 @@ bool Headless() {
   return driver != nullptr && SDL_strcmp(driver, "dummy") == 0;
 }
 
+// An OpenGL renderer whose driver draws on the CPU (Mesa's llvmpipe and softpipe on machines
+// without a GPU: virtual machines, remote desktops). For showing one finished picture a frame
+// it costs more than SDL's own software renderer, so the game takes that one instead.
+bool RendersGlOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+  const char* name = glGetString ? reinterpret_cast<const char*>(glGetString(GL_RENDERER_NAME)) : nullptr;
+  if (name == nullptr) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (SDL_strstr(name, soft) != nullptr) return true;
+  }
+  return false;
+}
+
+// The GPU's renderer where there is one; SDL's software renderer where the only OpenGL draws
+// on the CPU. A renderer the player chose (SDL_RENDER_DRIVER) is kept as it is.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !RendersGlOnTheCpu(renderer)) {
+    return renderer;
+  }
+  SDL_DestroyRenderer(renderer);
+  // Left alone, SDL would show the software renderer's picture through that same OpenGL.
+  if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 bool Init() {
@@ -131,7 +161,7 @@ bool OpenDisplay(bool windowMode, bool highResolution) {
   // The game paces itself to 17 ms frames, so the present never waits for the display. The
   // renderer only shows the finished picture: the GPU where there is one, else SDL's own
   // software renderer, which then only has one copy (or scaled copy) a frame to make.
-  d.renderer = SDL_CreateRenderer(d.window, -1, 0);
+  d.renderer = CreateRenderer(d.window);
   if (d.renderer == nullptr) {
     std::fprintf(stderr, "GRAVEL_TITAN: cannot create a renderer: %s\n", SDL_GetError());
     SDL_DestroyWindow(d.window);

@@ -19,8 +19,10 @@ printf '1\r\n' >"$WORK/Option/screen.dat"
 printf '0\r\n' >"$WORK/Option/volumese.dat"
 printf '0\r\n' >"$WORK/Option/volumemusic.dat"
 
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# The renderer is the game's own choice, as on a player's first start: under Xvfb the only
+# OpenGL draws on the CPU, so the game has to pick SDL's software renderer itself.
+unset SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+export SDL_AUDIODRIVER=dummy
 (cd "$WORK" && exec ./gravel_titan) &
 GAME_PID=$!
 
