@@ -27,8 +27,11 @@ struct ImageEntry {
   SDL_Rect visible = {0, 0, 0, 0};  // see ImageRef
 };
 
-std::vector<Sheet> sheets;
-std::vector<ImageEntry> images;  // handle h lives at images[h - 1]
+// The tables live as long as the process and are never destroyed: a picture still loaded when
+// the process ends stays reachable, rather than being orphaned halfway through the static
+// destructors.
+std::vector<Sheet>& sheets = *new std::vector<Sheet>;
+std::vector<ImageEntry>& images = *new std::vector<ImageEntry>;  // handle h lives at images[h - 1]
 std::vector<int> freeImageSlots;
 std::vector<int> freeSheetSlots;
 
