@@ -15,6 +15,8 @@ namespace {
 
 constexpr int CELL = TILE_SIZE;
 constexpr int MAX_FRAMES = 360;
+// Held through the rise the jump lasts 29 frames; the thrust follows while it is still held.
+constexpr int RISE_FRAMES = 29;
 
 // The mech on the search: the game's own player record, moved by the game's own rules.
 struct Mech {
@@ -66,8 +68,6 @@ MechLimits LimitsOf(const ReachInput& input) {
 }
 
 std::vector<ReachPlan> Plans() {
-  // Held through the rise the jump lasts 29 frames; the thrust follows while it is still held.
-  constexpr int RISE_FRAMES = 29;
   std::vector<ReachPlan> plans;
   for (int dir : {-1, 1}) {
     plans.push_back({0, dir, 12, 0});   // walk about a cell, then stand
@@ -252,6 +252,8 @@ bool CheckReach(const ReachInput& input, std::string* problem) {
   *problem = text;
   return false;
 }
+
+double HighestJumpPeak() { return JumpPeak(RISE_FRAMES + MECH_BOOST_LIMIT); }
 
 double JumpPeak(int holdFrames) {
   ReachInput empty;

@@ -52,6 +52,8 @@ bool CheckReach(const ReachInput& input, std::string* problem);
 // The height of one jump in open air with the jump held for holdFrames (boosting once the
 // rise ends while it is still held), moved as the search moves the mech.
 double JumpPeak(int holdFrames);
+// The highest jump: held through the rise and the whole vernier thrust.
+double HighestJumpPeak();
 
 // Where the search's mech is after each frame of one plan from a standing spot (x, y) on the
 // input's terrain; the list ends early when the mech falls out below the bounds. The search's

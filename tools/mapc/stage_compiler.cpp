@@ -364,7 +364,7 @@ struct Build {
                " rows, deeper than a standing mech sees, onto floor that ends " + std::to_string(d.floorCells) +
                " cells on in a deadly drop; give the landing more floor or make the drop shallower");
     }
-    double peak = JumpPeak(29 + 48);
+    double peak = HighestJumpPeak();
     for (const EdgeLedge& e : FindEdgeLedges(grid, peak * ROUTE_STRIDE, peak)) {
       Fail(e.column, e.row,
            "a ledge " + std::to_string(e.rise) + " px above the floor at cell (" + std::to_string(e.floorColumn) +

@@ -17,6 +17,16 @@ const Color PLATE = Hex(0x4A515B);
 const Color PLATE_HI = Hex(0x646C77);
 const Color PLATE_LO = Hex(0x2C3138);
 
+// The cap on a pillar's top: a lit plate with a bright rim, outlined like every block.
+void PillarCap(cairo_t* cr, Color plate, Color rim) {
+  Band(cr, 4, 0, 24, 8, plate);
+  Band(cr, 4, 0, 24, 2, rim);
+  cairo_rectangle(cr, 4, 0, 24, 8);
+  SetColor(cr, EDGE_DARK);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
 void SteelBody(cairo_t* cr, int variant) {
   Band(cr, 0, 0, T, T, PLATE);
   // Bevel of the plate: lit upper and left edges, shaded lower and right.
@@ -79,14 +89,7 @@ void SteelPillar(cairo_t* cr, bool top) {
   Band(cr, 6, 0, 1, T, EDGE_DARK);
   Band(cr, 25, 0, 1, T, EDGE_DARK);
   Rivet(cr, 16, 16, 1.3);
-  if (top) {
-    Band(cr, 4, 0, 24, 8, Hex(0x8A939E));
-    Band(cr, 4, 0, 24, 2, Hex(0xC4CBD3));
-    cairo_rectangle(cr, 4, 0, 24, 8);
-    SetColor(cr, EDGE_DARK);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
+  if (top) PillarCap(cr, Hex(0x8A939E), Hex(0xC4CBD3));
 }
 
 // --- concrete: the landing zone and the outskirts -------------------------------------
@@ -166,14 +169,7 @@ void ConcretePillar(cairo_t* cr, bool top) {
   Band(cr, 6, 0, 1, T, EDGE_DARK);
   Band(cr, 25, 0, 1, T, EDGE_DARK);
   Band(cr, 10, 15, 12, 1, CON_LO);  // formwork joint
-  if (top) {
-    Band(cr, 4, 0, 24, 8, CON_HI);
-    Band(cr, 4, 0, 24, 2, Hex(0xB8B2A6));
-    cairo_rectangle(cr, 4, 0, 24, 8);
-    SetColor(cr, EDGE_DARK);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
+  if (top) PillarCap(cr, CON_HI, Hex(0xB8B2A6));
 }
 
 // --- rock: tunnels, shafts and cliffs ------------------------------------------------
@@ -320,14 +316,7 @@ void IronPillar(cairo_t* cr, bool top) {
   Band(cr, 6, 0, 1, T, EDGE_DARK);
   Band(cr, 25, 0, 1, T, EDGE_DARK);
   Seam(cr, 16, 4, 16, T - 4);
-  if (top) {
-    Band(cr, 4, 0, 24, 8, Hex(0x5A524B));
-    Band(cr, 4, 0, 24, 2, Hex(0x9A8A7A));
-    cairo_rectangle(cr, 4, 0, 24, 8);
-    SetColor(cr, EDGE_DARK);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
+  if (top) PillarCap(cr, Hex(0x5A524B), Hex(0x9A8A7A));
 }
 
 // --- one table for all materials -----------------------------------------------------
