@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "audio_gen.h"
+#include "gfx/enemy_kit.h"
 #include "gfx/recipes.h"
 
 namespace assetgen {
@@ -23,6 +24,7 @@ bool GenerateImage(const ManifestEntry& e, Generated* out, std::string* error) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SheetWidth(e.cut), SheetHeight(e.cut));
   cairo_t* cr = cairo_create(surface);
+  gfx::UseArmyColours(ArgInt(e, "army", 0));  // enemy hulls in the colours of that area's army
   recipe->draw(cr, e);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);

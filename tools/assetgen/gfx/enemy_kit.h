@@ -15,11 +15,15 @@
 namespace gfx {
 
 namespace epal {
-constexpr Color OLIVE = pal::ENEMY_OLIVE;
-constexpr Color KHAKI = pal::ENEMY_KHAKI;
-constexpr Color OLIVE_DARK = Hex(0x474B2E);
-constexpr Color JOINT = Hex(0x34362A);
-constexpr Color JOINT_LIGHT = Hex(0x5A5C4A);
+// The army's hull colours differ by area, so a player tells the areas' machines apart at a
+// glance; everything else (eyes, shots, hazard stripes, steel) is the same army everywhere.
+// The generator sets them for each sheet from its army= key (UseArmyColours) before
+// drawing; each drawing thread has its own.
+inline thread_local Color OLIVE = pal::ENEMY_OLIVE;
+inline thread_local Color KHAKI = pal::ENEMY_KHAKI;
+inline thread_local Color OLIVE_DARK = Hex(0x474B2E);
+inline thread_local Color JOINT = Hex(0x34362A);
+inline thread_local Color JOINT_LIGHT = Hex(0x5A5C4A);
 constexpr Color EYE = pal::ENEMY_EYE;
 constexpr Color EYE_GLOW = Hex(0xFF9A80);
 constexpr Color STEEL = pal::STEEL;
@@ -31,6 +35,10 @@ constexpr Color SHOT = pal::ENEMY_SHOT;
 constexpr Color PINK = pal::ENEMY_PINK;
 constexpr Color ALLY = Hex(0x8FA7BE);  // allied craft: blue-grey, never olive
 }  // namespace epal
+
+// Sets the army's hull colours of this thread for an area (0 the industrial base, 1 the
+// city, 2 the sky armada, 3 the mountain fortress); other values keep area 0's.
+void UseArmyColours(int area);
 
 // A closed polygon lit from the upper left with a dark outline.
 void ArmorPoly(cairo_t* cr, const std::vector<Point>& pts, Color base, double contrast = 0.25);
