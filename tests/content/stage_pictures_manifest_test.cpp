@@ -72,6 +72,7 @@ TEST(StagePictureManifest, EveryPictureOfEveryStageIsInTheManifestWithTheGamesCu
 
   std::set<int> areas;
   std::map<int, int> notListed;  // stage -> pictures the manifest does not list yet
+  std::map<std::string, std::set<std::string>> gameCuts;  // path -> every cut the game applies
   for (int stage = 1; stage <= 43; ++stage) {
     areas.insert(StageArea(stage));
     const bool madeYet = STAGES_WITHOUT_CONTENT.count(stage) == 0;
@@ -85,10 +86,19 @@ TEST(StagePictureManifest, EveryPictureOfEveryStageIsInTheManifestWithTheGamesCu
       }
       const ManifestEntry& e = *it->second;
       EXPECT_EQ(e.kind, AssetKind::IMAGE);
-      EXPECT_EQ(CutText(e.cut.count, e.cut.cols, e.cut.rows, e.cut.width, e.cut.height),
-                CutText(p.cut.count, p.cut.columns, p.cut.rows, p.cut.width, p.cut.height))
-          << "the manifest (left) and the game (right) cut it differently";
+      // A picture may be cut two ways (a backdrop drawn whole and as tiles): each cut must
+      // cover the whole sheet, and the manifest's cut must be one of them.
+      EXPECT_EQ(std::to_string(SheetWidth(e.cut)) + "x" + std::to_string(SheetHeight(e.cut)),
+                std::to_string(p.cut.columns * p.cut.width) + "x" + std::to_string(p.cut.rows * p.cut.height))
+          << "the game cuts a sheet of another size than the manifest draws (left)";
+      gameCuts[p.path].insert(CutText(p.cut.count, p.cut.columns, p.cut.rows, p.cut.width, p.cut.height));
     }
+  }
+  for (const auto& [path, cuts] : gameCuts) {
+    const ManifestEntry& e = *byPath[path];
+    EXPECT_EQ(cuts.count(CutText(e.cut.count, e.cut.cols, e.cut.rows, e.cut.width, e.cut.height)), 1u)
+        << path << ": the manifest cuts it " << CutText(e.cut.count, e.cut.cols, e.cut.rows, e.cut.width, e.cut.height)
+        << ", the game only in other ways (first: " << *cuts.begin() << ")";
   }
   // Walking the stages reaches every table: the lists of all four areas.
   EXPECT_EQ(areas, (std::set<int>{0, 1, 2, 3}));
