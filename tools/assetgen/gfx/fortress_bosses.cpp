@@ -75,6 +75,9 @@ void DrawWarden(cairo_t* cr, const ManifestEntry& e) { DrawBody(cr, e, 256, 192,
 // deck, a glowing vent hatch under its belly (the weak point the parts guard) and a
 // command tower at the front. dead=1 draws the burnt-out hulk slumped on its belly.
 void Siege(cairo_t* cr, bool dead) {
+  // The tower's siege gun, reaching past the ram.
+  BarrelLeft(cr, 44, 54, 40, 10, epal::STEEL);
+  Band(cr, 12, 50, 6, 8, epal::STEEL_DARK);
   // Command tower.
   ArmorPoly(cr, {{30, 70}, {40, 30}, {76, 24}, {88, 34}, {86, 80}}, epal::OLIVE);
   ArmorPoly(cr, {{36, 66}, {44, 36}, {62, 32}, {60, 68}}, epal::KHAKI);
@@ -89,6 +92,14 @@ void Siege(cairo_t* cr, bool dead) {
   for (int k = 0; k < 10; ++k) Rivet(cr, 30 + k * 22, 118, 1.8);
   HazardStripes(cr, 20, 136, 60, 8, 4, epal::HAZARD, epal::BLACKISH);
   HazardStripes(cr, 186, 136, 56, 8, 4, epal::HAZARD, epal::BLACKISH);
+  // The ram at the bow, a wedge of plates with hazard teeth.
+  ArmorPoly(cr, {{2, 118}, {18, 96}, {34, 100}, {34, 150}, {16, 146}}, epal::OLIVE_DARK);
+  for (int k = 0; k < 3; ++k) ArmorPoly(cr, {{4.0 + k * 4, 110.0 + k * 12}, {14.0 + k * 4, 104.0 + k * 12}, {14.0 + k * 4, 116.0 + k * 12}}, epal::HAZARD);
+  // Armour skirts over the leg sockets.
+  for (int k = 0; k < 4; ++k) {
+    ArmorPoly(cr, {{34.0 + k * 56, 128}, {62.0 + k * 56, 128}, {60.0 + k * 56, 146}, {36.0 + k * 56, 146}},
+              k % 2 ? epal::OLIVE_DARK : epal::KHAKI);
+  }
   // Gun deck sockets (the turrets are parts).
   for (int k = 0; k < 3; ++k) JointDisc(cr, 110 + k * 50, 84, 8);
   // The belly hatch: open and glowing while it lives.
@@ -111,7 +122,7 @@ void DrawSiege(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
   WithDamage(cr, w, h, 1.0, SeedOf(e), [&](cairo_t* g) {
     cairo_scale(g, w / 256.0, h / 192.0);
-    cairo_translate(g, 0, 30);
+    cairo_translate(g, 0, 12);
     cairo_translate(g, 128, 150);
     cairo_rotate(g, -0.07);
     cairo_translate(g, -128, -150);
@@ -145,12 +156,22 @@ void Torso(cairo_t* cr) {
     Rivet(cr, 128 + std::cos(a) * 44, 116 + std::sin(a) * 44, 2);
   }
   HazardStripes(cr, 60, 160, 136, 10, 5, epal::HAZARD, epal::BLACKISH);
+  // Violet seams where the core's power runs out through the chest.
+  for (int k = 0; k < 3; ++k) {
+    Line(cr, 92 - k * 14, 112 + k * 14, 50 - k * 6, 126 + k * 12, Hex(0xB45CFF, 0.7), 2);
+    Line(cr, 164 + k * 14, 112 + k * 14, 206 + k * 6, 126 + k * 12, Hex(0xB45CFF, 0.7), 2);
+  }
+  // Armoured collar the head sinks into.
+  ArmorPoly(cr, {{84, 54}, {100, 36}, {156, 36}, {172, 54}, {156, 62}, {100, 62}}, epal::OLIVE_DARK);
   // Shoulder sockets.
   JointDisc(cr, 28, 84, 16);
   JointDisc(cr, 228, 84, 16);
   // Head with a swept crest and a row of eyes.
   ArmorPoly(cr, {{100, 44}, {104, 18}, {128, 8}, {152, 18}, {156, 44}}, epal::OLIVE);
   ArmorPoly(cr, {{112, 12}, {128, 0}, {144, 12}, {128, 8}}, epal::HAZARD);
+  // Swept horns, the silhouette the player remembers.
+  ArmorPoly(cr, {{104, 24}, {76, 2}, {84, 0}, {110, 16}}, epal::KHAKI);
+  ArmorPoly(cr, {{152, 24}, {180, 2}, {172, 0}, {146, 16}}, epal::OLIVE_DARK);
   Band(cr, 106, 26, 44, 8, epal::BLACKISH);
   for (int k = 0; k < 4; ++k) SensorEye(cr, 112 + k * 11, 30, 2.6, k == 1 ? 1.0 : 0.75);
 }

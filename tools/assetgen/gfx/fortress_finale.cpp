@@ -14,41 +14,62 @@ namespace {
 
 using assetgen::ManifestEntry;
 
-// The mech as one figure, 96 x 96, facing left: white armour and the blue visor of the
-// player's mech, or ally=1 the blue-grey of the allied assault. pose: frames 0..3 a
-// boosting leap (legs tucking as the jets climb).
-void Titan(cairo_t* cr, bool ally, int frame) {
-  Color armor = ally ? epal::ALLY : pal::ARMOR;
-  Color shade = ally ? Darken(epal::ALLY, 0.3) : pal::ARMOR_SHADE;
-  double tuck = frame * 3.0;
-  // Backpack boosters.
-  ArmorBox(cr, 56, 24, 16, 26, 4, shade);
-  ThrusterFlame(cr, 66, 52, M_PI / 2 + 0.4, 12 + (frame % 2) * 4, 7, frame);
-  // Far leg.
-  ArmorPoly(cr, {{46, 56}, {56, 56}, {58 + tuck, 72 - tuck * 0.5}, {50 + tuck, 86 - tuck}, {42 + tuck, 84 - tuck}},
-            shade);
-  // Torso.
-  ArmorPoly(cr, {{30, 30}, {40, 20}, {62, 20}, {66, 34}, {62, 56}, {36, 58}, {28, 44}}, armor);
-  Band(cr, 36, 40, 20, 3, pal::JOINT);
-  // Head with the visor.
-  ArmorPoly(cr, {{34, 20}, {38, 10}, {52, 8}, {56, 18}}, armor);
-  Band(cr, 36, 13, 12, 3, ally ? Hex(0x6FD0C0) : pal::VISOR);
-  // Gun arm pointing forward.
-  ArmorBox(cr, 20, 32, 24, 9, 3, shade);
-  Line(cr, 20, 36, 6, 36, pal::JOINT_DARK, 4);
-  // Near leg.
-  ArmorPoly(cr, {{38, 56}, {50, 56}, {48 + tuck, 74 - tuck * 0.5}, {40 + tuck, 90 - tuck}, {30 + tuck, 90 - tuck},
-                 {36 + tuck, 72 - tuck * 0.5}},
-            armor);
-  Disc(cr, 44, 58, 4, pal::JOINT);
-}
+// A sheet of another recipe drawn into its own surface, to be pasted frame by frame.
+struct Sheet {
+  cairo_surface_t* surface = nullptr;
+  assetgen::FrameCut cut;
+  Sheet(const char* recipe, assetgen::FrameCut c) : cut(c) {
+    surface = NewSurface(assetgen::SheetWidth(cut), assetgen::SheetHeight(cut));
+    assetgen::ManifestEntry e;
+    e.path = recipe;
+    e.recipe = recipe;
+    e.cut = cut;
+    cairo_t* g = cairo_create(surface);
+    if (const Recipe* r = FindRecipe(recipe)) r->draw(g, e);
+    cairo_destroy(g);
+    cairo_surface_flush(surface);
+  }
+  ~Sheet() { cairo_surface_destroy(surface); }
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+  // Pastes frame i with its top left at (x, y).
+  void Paste(cairo_t* cr, int i, double x, double y, double alpha = 1.0) const {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rectangle(cr, 0, 0, cut.width, cut.height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface, -(i % cut.cols) * cut.width, -(i / cut.cols) * cut.height);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+  }
+};
 
+// The mech as one figure, 96 x 96, facing left, built from the player's own sheets (body,
+// head, flight legs, gun arm) so it is the same machine the player steered: frames 0..3
+// climb away on the jets, the legs tucking. ally=1 paints it in the blue-grey of the
+// allied assault.
 void DrawTitan(cairo_t* cr, const ManifestEntry& e) {
   bool ally = assetgen::ArgInt(e, "ally", 0) != 0;
+  const Sheet body("mech_body", {4, 4, 1, 64, 64});
+  const Sheet head("mech_head", {2, 1, 2, 32, 32});
+  const Sheet legs("mech_legs_fly", {10, 5, 2, 64, 48});
+  const Sheet arm("mech_hands", {2, 1, 2, 64, 32});
   double s = std::min(e.cut.width, e.cut.height) / 96.0;
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
     cairo_scale(c, s, s);
-    Titan(c, ally, i % 4);
+    auto figure = [&](cairo_t* g) {
+      ThrusterFlame(g, 62, 40, M_PI / 2 + 0.5, 14 + (i % 2) * 5, 8, i, false);
+      legs.Paste(g, std::min(9, 2 + i * 2), 24, 36, 0.8);  // far leg
+      legs.Paste(g, std::min(9, i * 2), 16, 38);
+      body.Paste(g, 0, 14, 8);
+      head.Paste(g, 0, 22, 4);
+      arm.Paste(g, 0, -4, 24);
+    };
+    if (ally) {
+      WithTint(c, Hex(0x6F8CA8), 0.6, figure);
+    } else {
+      figure(c);
+    }
   });
 }
 
@@ -128,33 +149,36 @@ void DrawTower(cairo_t* cr, const ManifestEntry& e) {
   Band(cr, w * 0.12, 36, w * 0.76, 6, Hex(0x6A6074));
 }
 
-// The mushroom cloud, 256 x 256: a glowing stem rising from a fireball into a rolled cap,
-// lit orange from within and from below, with the shock ring at its foot.
+// The mushroom cloud, 256 x 256: a fireball at the foot, a stem cooling as it climbs and
+// a rolled cap, lit from within where it is still hot and sooty at the rim.
 void DrawMushroom(cairo_t* cr, const ManifestEntry& e) {
-  double w = e.cut.width, h = e.cut.height;
-  cairo_scale(cr, w / 256.0, h / 256.0);
-  Rng rng(SeedOf(e));
-  // Shock ring.
-  cairo_save(cr);
-  cairo_translate(cr, 128, 236);
-  cairo_scale(cr, 1, 0.22);
-  Glow(cr, 0, 0, 110, Hex(0xFFB070, 0.5));
-  cairo_restore(cr);
-  // Stem.
-  ArmorPoly(cr, {{112, 240}, {108, 150}, {118, 110}, {138, 110}, {148, 150}, {144, 240}}, Hex(0x8A4A3A), 0.3);
-  Glow(cr, 128, 180, 24, Hex(0xFFB050, 0.6));
-  // Cap: overlapping billows, darker at the rim.
-  for (int k = 0; k < 26; ++k) {
-    double a = rng.Range(0, 2 * M_PI);
-    double r = rng.Range(0, 1);
-    double x = 128 + std::cos(a) * r * 80, y = 84 + std::sin(a) * r * 36;
-    double size = rng.Range(18, 30);
-    Color c = Mix(Hex(0xFFC070), Hex(0x5A3038), std::min(1.0, r * 1.1));
-    Disc(cr, x, y, size, c);
+  double w = e.cut.width, h = e.cut.height, k = w / 256.0;
+  cairo_surface_t* surface = cairo_get_target(cr);
+  uint32_t seed = SeedOf(e);
+  auto puff = [&](double x, double y, double r, double heat, double smoke, double stretch, int salt) {
+    Cloud c;
+    c.cx = x * k;
+    c.cy = y * h / 256.0;
+    c.radius = r * k;
+    c.heat = heat;
+    c.smoke = smoke;
+    c.ragged = 0.5;
+    c.stretchX = stretch;
+    c.seed = seed + salt;
+    c.smokeColor = Hex(0x3A2630);
+    ShadeCloud(surface, 0, 0, int(w), int(h), c);
+  };
+  puff(128, 232, 44, 0.9, 0.3, 2.4, 1);  // the fireball spreading on the ground
+  for (int i = 0; i < 10; ++i) {
+    double t = i / 9.0;
+    puff(128 + std::sin(i * 1.7) * 3, 214 - t * 104, 26 - t * 8, 0.75 - 0.45 * t, 0.4 + 0.3 * t, 0.9, 10 + i);
   }
-  Glow(cr, 128, 96, 60, Hex(0xFFE0A0, 0.5));
-  // Fireball at the foot.
-  Glow(cr, 128, 230, 40, Hex(0xFFE6A0, 0.9));
+  puff(128, 92, 66, 0.35, 0.75, 1.7, 20);  // the cap
+  for (int i = 0; i < 7; ++i) {
+    double a = M_PI + i * M_PI / 6;
+    puff(128 + std::cos(a) * 86, 92 + std::sin(a) * 40 + 10, 26, 0.15, 0.9, 1.2, 30 + i);
+  }
+  puff(128, 100, 34, 0.7, 0.4, 1.6, 40);  // the heart of the cap, still burning
 }
 
 // Fire, frames looping: tongues of flame licking upward from a burning base, each frame a
@@ -180,24 +204,30 @@ void DrawFire(cairo_t* cr, const ManifestEntry& e) {
 }
 
 // Billowing smoke, frames a column rolling up and spreading: dark soot lit red from
-// below by the fires. thin=1 draws the lighter, higher drift.
+// below by the fires, thinning out through the last frames. thin=1 draws the paler,
+// higher drift.
 void DrawBillow(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
   bool thin = assetgen::ArgInt(e, "thin", 0) != 0;
-  ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
-    Rng rng(SeedOf(e));
+  cairo_surface_t* surface = cairo_get_target(cr);
+  for (int i = 0; i < e.cut.count; ++i) {
+    int fx = (i % e.cut.cols) * e.cut.width, fy = (i / e.cut.cols) * e.cut.height;
     double t = double(i) / std::max(1, e.cut.count - 1);
-    for (int k = 0; k < 14; ++k) {
-      double up = rng.Uniform();
-      double x = w * 0.5 + rng.Range(-0.25, 0.25) * w * (0.5 + up);
-      double y = h * (0.9 - up * 0.7) - t * h * 0.1;
-      double r = w * (0.1 + 0.1 * up) * (0.8 + 0.5 * t);
-      Color base = thin ? Hex(0x6A6070) : pal::SMOKE_DARK;
-      Color lit = Mix(base, pal::FIRE_RED, 0.5 * (1 - up));
-      Disc(c, x, y, r, WithAlpha(lit, (thin ? 0.55 : 0.85) * (1 - 0.6 * t)));
+    for (int k = 0; k < 3; ++k) {
+      Cloud c;
+      c.cx = w * (0.5 + 0.08 * (k - 1));
+      c.cy = h * (0.72 - 0.22 * k - 0.12 * t);
+      c.radius = w * (0.2 + 0.05 * k) * (0.7 + 0.5 * t);
+      c.heat = thin ? 0.05 : 0.3 * (1 - t) * (k == 0 ? 1 : 0.4);
+      c.smoke = 0.95;
+      c.thin = 0.75 * t * t;
+      c.alpha = thin ? 0.7 : 1.0;
+      c.rotation = t * 0.8 + k;
+      c.seed = SeedOf(e, k);
+      c.smokeColor = thin ? Hex(0x6A6070) : pal::SMOKE_DARK;
+      ShadeCloud(surface, fx, fy, int(w), int(h), c);
     }
-  });
-  DropFaintPixels(cr);
+  }
 }
 
 const Recipe RECIPES[] = {
