@@ -134,6 +134,44 @@ void DrawSiege(cairo_t* cr, const ManifestEntry& e) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The hive, 256 x 192: the drone carrier that hangs in the lift shaft. A broad hull on two
+// ducted lift fans, a hangar bay in the belly (its hatch is a part) that lets out the
+// drones, and a ring of eyes along the prow that watch the player climb.
+void Hive(cairo_t* cr) {
+  // Lift fans on outriggers at both ends.
+  for (double x : {34.0, 222.0}) {
+    Band(cr, x < 128 ? x : 150, 88, 72, 8, epal::OLIVE_DARK);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, 92);
+    cairo_scale(cr, 1, 0.42);
+    cairo_arc(cr, 0, 0, 30, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Plate(cr, epal::OLIVE, 1.0, 0.3);
+    Band(cr, x - 22, 90, 44, 4, epal::BLACKISH);
+    ThrusterFlame(cr, x - 10, 104, M_PI / 2, 14, 8, 1);
+    ThrusterFlame(cr, x + 10, 104, M_PI / 2, 12, 8, 2);
+  }
+  // Upper hull: a low dome with a spine of vents.
+  ArmorPoly(cr, {{56, 80}, {80, 46}, {176, 46}, {200, 80}}, epal::OLIVE_DARK);
+  Vents(cr, 96, 52, 64, 20, 8, epal::OLIVE_DARK);
+  // Main hull.
+  ArmorPoly(cr, {{30, 100}, {60, 74}, {196, 74}, {226, 100}, {200, 140}, {56, 140}}, epal::OLIVE);
+  ArmorPoly(cr, {{40, 100}, {64, 80}, {120, 80}, {110, 100}}, epal::KHAKI);
+  HazardStripes(cr, 140, 84, 50, 8, 4, epal::HAZARD, epal::BLACKISH);
+  // Prow eyes.
+  Band(cr, 34, 104, 56, 10, epal::BLACKISH);
+  for (int k = 0; k < 5; ++k) SensorEye(cr, 40 + k * 11, 109, 2.6, k == 0 ? 1.0 : 0.7);
+  // The hangar bay in the belly, lit inside.
+  ArmorPoly(cr, {{92, 140}, {164, 140}, {156, 166}, {100, 166}}, epal::OLIVE_DARK);
+  Band(cr, 104, 146, 48, 14, Hex(0x2A1418));
+  Glow(cr, 128, 154, 20, WithAlpha(epal::SHOT, 0.45));
+  for (int k = 0; k < 4; ++k) Rivet(cr, 100 + k * 18, 170, 1.8);
+}
+
+void DrawHive(cairo_t* cr, const ManifestEntry& e) { DrawBody(cr, e, 256, 192, Hive); }
+
+// ---------------------------------------------------------------------------------------
 // The last machine, in pieces.
 
 // Torso, 256 x 192: a broad armoured chest with the core's socket in the middle (the core
@@ -275,6 +313,7 @@ void DrawCoreCover(cairo_t* cr, const ManifestEntry& e) {
 
 const Recipe RECIPES[] = {
     {"fortress_warden", DrawWarden},   {"fortress_siege", DrawSiege},
+    {"fortress_hive", DrawHive},
     {"fortress_torso", DrawTorso},     {"fortress_waist", DrawWaist},
     {"fortress_fist", DrawFist},       {"fortress_arm_gun", DrawArmGun},
     {"fortress_core", DrawCore},       {"fortress_core_cover", DrawCoreCover},
