@@ -228,6 +228,7 @@ void DrawBillow(cairo_t* cr, const ManifestEntry& e) {
       ShadeCloud(surface, fx, fy, int(w), int(h), c);
     }
   }
+  DropFaintPixels(cr);
 }
 
 const Recipe RECIPES[] = {
