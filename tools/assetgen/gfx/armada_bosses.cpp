@@ -1,0 +1,161 @@
+// The armada's duelling bosses: the blade knight that fights on the scaffolds above the
+// deck, with its sword and the arc of its swing, and the jet-legged fortress walker that
+// guards the armada's last carrier. Bodies are one frame, facing left; their arms, legs,
+// heads and guns are parts drawn by the standard part recipes, so the bodies leave their
+// sockets bare (a dark joint where a part is mounted).
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "gfx/enemy_kit.h"
+#include "gfx/recipes.h"
+
+namespace gfx {
+
+namespace {
+
+using assetgen::ManifestEntry;
+
+constexpr Color CORE = pal::ENEMY_PINK;
+
+// The blade knight's torso, 256 x 192: a narrow armoured waist under a wide chest, swept
+// shoulder plates with fins that give it its silhouette, a crest over the head socket, a
+// pink reactor heart in the chest (its weak point glows through the plates), and a
+// backpack of thrusters it hovers on.
+void DrawBladeKnight(cairo_t* cr, const ManifestEntry& e) {
+  cairo_scale(cr, e.cut.width / 256.0, e.cut.height / 192.0);
+  // Backpack and its thrusters (behind the body, to the right).
+  ArmorPoly(cr, {{150, 40}, {196, 30}, {214, 60}, {206, 112}, {160, 120}}, epal::OLIVE_DARK);
+  for (double y : {58.0, 96.0}) {
+    ArmorPoly(cr, {{200, y - 10}, {232, y - 14}, {236, y + 14}, {200, y + 10}}, epal::JOINT);
+    ThrusterFlame(cr, 236, y, 0, 18, 12, int(y) % 4);
+  }
+  // Waist and hips (the leg sockets hang below).
+  ArmorPoly(cr, {{104, 118}, {152, 118}, {160, 150}, {96, 150}}, epal::OLIVE_DARK);
+  ArmorPoly(cr, {{84, 146}, {172, 146}, {180, 168}, {148, 178}, {108, 178}, {76, 168}}, epal::OLIVE);
+  JointDisc(cr, 100, 170, 8);
+  JointDisc(cr, 156, 170, 8);
+  // Chest.
+  ArmorPoly(cr, {{78, 66}, {96, 40}, {160, 36}, {178, 62}, {168, 112}, {148, 124}, {108, 124}, {88, 112}},
+            epal::OLIVE);
+  ArmorPoly(cr, {{80, 66}, {97, 42}, {128, 39}, {128, 80}, {90, 96}}, epal::KHAKI, 0.2);
+  // The reactor heart behind a grille.
+  cairo_new_path(cr);
+  cairo_arc(cr, 128, 90, 15, 0, 2 * M_PI);
+  Plate(cr, epal::JOINT, 1.0, 0.2);
+  Glow(cr, 128, 90, 20, WithAlpha(CORE, 0.85));
+  Disc(cr, 128, 90, 6, Mix(CORE, pal::WHITE, 0.6));
+  for (double x = 118; x <= 138; x += 5) Line(cr, x, 78, x, 102, WithAlpha(epal::BLACKISH, 0.7), 1.2);
+  // Shoulders: the front one swept forward into a horn, the rear one a tall fin.
+  ArmorPoly(cr, {{40, 52}, {70, 28}, {112, 30}, {116, 58}, {94, 76}, {58, 74}}, epal::OLIVE);
+  ArmorPoly(cr, {{42, 52}, {70, 30}, {96, 31}, {84, 56}, {58, 62}}, epal::KHAKI, 0.2);
+  ArmorPoly(cr, {{40, 52}, {14, 34}, {54, 40}}, epal::OLIVE_DARK);  // horn
+  HazardStripes(cr, 62, 64, 40, 6, 4, epal::HAZARD, epal::BLACKISH);
+  ArmorPoly(cr, {{146, 34}, {170, 4}, {186, 8}, {190, 44}, {168, 62}}, epal::OLIVE_DARK);
+  JointDisc(cr, 84, 60, 9);   // front arm socket (the sword arm)
+  JointDisc(cr, 170, 60, 8);  // rear arm socket
+  // Crest over the neck socket.
+  ArmorPoly(cr, {{112, 36}, {122, 6}, {134, 6}, {140, 36}}, epal::OLIVE_DARK);
+  Band(cr, 124, 8, 3, 24, epal::EYE);
+  JointDisc(cr, 126, 40, 6);
+  for (double x = 100; x < 170; x += 12) Rivet(cr, x, 114, 1.4);
+}
+
+// The knight's sword, 64 x 64, along x with its point to the left and the hilt at the
+// right: 0 cold steel, 1..3 the edge heating until it burns pink before a swing.
+void DrawKnightSword(cairo_t* cr, const ManifestEntry& e) {
+  double w = e.cut.width, h = e.cut.height;
+  ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
+    double heat = i / 3.0;
+    double y = h / 2;
+    if (heat > 0) Glow(c, w * 0.42, y, w * 0.36, WithAlpha(CORE, 0.25 + 0.35 * heat));
+    Polygon(c, {{2, y}, {12, y - 5}, {w - 18, y - 5}, {w - 18, y + 5}, {12, y + 5}});
+    Plate(c, Mix(epal::STEEL_LIGHT, CORE, 0.5 * heat), 1.0, 0.35);
+    Line(c, 10, y - 3.5, w - 20, y - 3.5, Mix(pal::WHITE, CORE, 0.3 * heat), 1.2);  // edge
+    Line(c, 14, y + 0.5, w - 22, y + 0.5, WithAlpha(epal::BLACKISH, 0.5), 1.0);      // fuller
+    ArmorBox(c, w - 20, y - 10, 6, 20, 2, epal::OLIVE_DARK);                         // guard
+    ArmorBox(c, w - 14, y - 3, 12, 6, 2, epal::JOINT);                               // grip
+    Disc(c, w - 3, y, 3, epal::EYE);
+  });
+}
+
+// The arc of the knight's swing, 128 x 64 on black (added to the picture): a crescent that
+// sweeps out through the first frames and fades through the last.
+void DrawSwingArc(cairo_t* cr, const ManifestEntry& e) {
+  double w = e.cut.width, h = e.cut.height;
+  FillBlack(cr, assetgen::SheetWidth(e.cut), assetgen::SheetHeight(e.cut));
+  ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
+    double t = i / double(e.cut.count - 1);
+    double sweep = std::min(1.0, (i + 1) / 3.0), fade = i < 3 ? 1.0 : 1.0 - (i - 2) / 4.0;
+    double a0 = M_PI * 0.15, a1 = a0 + M_PI * 0.7 * sweep;
+    cairo_save(c);
+    cairo_translate(c, w * 0.72, h * 0.1);
+    cairo_scale(c, w * 0.62, h * 0.8);
+    for (int k = 0; k < 3; ++k) {
+      Color col = k == 0 ? Hex(0x80204A) : (k == 1 ? CORE : pal::WHITE);
+      double thick = (k == 0 ? 0.2 : (k == 1 ? 0.1 : 0.035)) * (1 - 0.4 * t);
+      cairo_new_path(c);
+      cairo_arc(c, 0, 0, 1.0 - k * 0.03, a0 + (a1 - a0) * t * 0.5, a1);
+      cairo_set_line_width(c, thick);
+      SetColor(c, WithAlpha(col, fade));
+      cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(c);
+    }
+    cairo_restore(c);
+  });
+}
+
+// The fortress walker's hull, 256 x 192: a broad six-sided shell riding high on jet legs,
+// a ram prow, twin beam towers on its back, a furnace of orange vents at its stern and a
+// pink core under the prow. Sockets for its legs below, its head at the prow and its guns
+// and hatches along the back.
+void DrawFortressWalker(cairo_t* cr, const ManifestEntry& e) {
+  cairo_scale(cr, e.cut.width / 256.0, e.cut.height / 192.0);
+  // Beam towers on the back.
+  for (double x : {110.0, 160.0}) {
+    ArmorPoly(cr, {{x - 12, 60}, {x - 8, 14}, {x + 8, 14}, {x + 12, 60}}, epal::OLIVE_DARK);
+    Band(cr, x - 6, 20, 12, 4, epal::SHOT);
+    JointDisc(cr, x, 14, 5);
+  }
+  // The shell.
+  ArmorPoly(cr, {{8, 100}, {40, 62}, {120, 50}, {220, 56}, {250, 90}, {240, 128}, {196, 148}, {64, 150}, {22, 128}},
+            epal::OLIVE);
+  ArmorPoly(cr, {{10, 100}, {40, 64}, {120, 53}, {170, 55}, {160, 96}, {30, 112}}, epal::KHAKI, 0.2);
+  // Armour belt and the plates over the leg sockets.
+  Band(cr, 24, 118, 214, 5, epal::OLIVE_DARK);
+  for (double x : {70.0, 186.0}) {
+    ArmorPoly(cr, {{x - 24, 132}, {x + 24, 132}, {x + 18, 158}, {x - 18, 158}}, epal::OLIVE_DARK);
+    JointDisc(cr, x, 152, 9);
+  }
+  // Stern furnace vents.
+  for (int k = 0; k < 4; ++k) {
+    double y = 76 + k * 12;
+    Band(cr, 214, y, 24, 6, epal::BLACKISH);
+    Band(cr, 216, y + 1, 20, 4, Hex(0xFF8A3D, 0.9));
+  }
+  Glow(cr, 230, 94, 26, Hex(0xFF8A3D, 0.35));
+  // The prow: ram teeth, the head socket, the core under its chin.
+  HazardStripes(cr, 12, 96, 34, 8, 4, epal::HAZARD, epal::BLACKISH);
+  JointDisc(cr, 38, 76, 8);
+  cairo_new_path(cr);
+  cairo_arc(cr, 52, 120, 12, 0, 2 * M_PI);
+  Plate(cr, epal::JOINT, 1.0, 0.2);
+  Glow(cr, 52, 120, 16, WithAlpha(CORE, 0.8));
+  Disc(cr, 52, 120, 5, Mix(CORE, pal::WHITE, 0.6));
+  Vents(cr, 120, 70, 60, 26, 6, epal::OLIVE);
+  for (double x = 50; x < 220; x += 14) Rivet(cr, x, 62, 1.4);
+  SensorEye(cr, 20, 104, 3.4);
+}
+
+const Recipe RECIPES[] = {
+    {"armada_blade_knight", DrawBladeKnight},
+    {"armada_knight_sword", DrawKnightSword},
+    {"armada_swing_arc", DrawSwingArc},
+    {"armada_fortress_walker", DrawFortressWalker},
+};
+
+}  // namespace
+
+extern const RecipeFamily ARMADA_BOSS_FAMILY = {"armada bosses", RECIPES, int(std::size(RECIPES))};
+
+}  // namespace gfx
