@@ -105,46 +105,55 @@ void DrawSwingArc(cairo_t* cr, const ManifestEntry& e) {
   });
 }
 
-// The fortress walker's hull, 256 x 192: a broad six-sided shell riding high on jet legs,
-// a ram prow, twin beam towers on its back, a furnace of orange vents at its stern and a
-// pink core under the prow. Sockets for its legs below, its head at the prow and its guns
-// and hatches along the back.
+// The fortress walker's hull, 256 x 192: a tall armoured carapace with a dorsal ridge,
+// riding high on jet legs. Its prow is a jaw (a heavy upper plate over a lower mandible)
+// with the head socket between them and a pink core in the throat; two beam horns sweep
+// forward from its back, and a furnace of orange vents glows at its stern. Sockets for its
+// legs below; its guns and hatches are parts along the back.
 void DrawFortressWalker(cairo_t* cr, const ManifestEntry& e) {
   cairo_scale(cr, e.cut.width / 256.0, e.cut.height / 192.0);
-  // Beam towers on the back.
-  for (double x : {110.0, 160.0}) {
-    ArmorPoly(cr, {{x - 12, 60}, {x - 8, 14}, {x + 8, 14}, {x + 12, 60}}, epal::OLIVE_DARK);
-    Band(cr, x - 6, 20, 12, 4, epal::SHOT);
-    JointDisc(cr, x, 14, 5);
+  // Beam horns on the back, swept forward.
+  for (double x : {118.0, 166.0}) {
+    ArmorPoly(cr, {{x - 10, 52}, {x - 34, 8}, {x - 24, 4}, {x + 12, 48}}, epal::OLIVE_DARK);
+    Band(cr, x - 32, 8, 8, 3, epal::SHOT);
+    Glow(cr, x - 30, 6, 6, Hex(0xFF8A3D, 0.7));
   }
-  // The shell.
-  ArmorPoly(cr, {{8, 100}, {40, 62}, {120, 50}, {220, 56}, {250, 90}, {240, 128}, {196, 148}, {64, 150}, {22, 128}},
+  // The carapace: a ridge rising from the jaw to a peak over the hips.
+  ArmorPoly(cr, {{40, 70}, {90, 40}, {160, 30}, {216, 44}, {250, 84}, {242, 126}, {206, 146}, {70, 148}, {46, 120}},
             epal::OLIVE);
-  ArmorPoly(cr, {{10, 100}, {40, 64}, {120, 53}, {170, 55}, {160, 96}, {30, 112}}, epal::KHAKI, 0.2);
-  // Armour belt and the plates over the leg sockets.
-  Band(cr, 24, 118, 214, 5, epal::OLIVE_DARK);
-  for (double x : {70.0, 186.0}) {
-    ArmorPoly(cr, {{x - 24, 132}, {x + 24, 132}, {x + 18, 158}, {x - 18, 158}}, epal::OLIVE_DARK);
-    JointDisc(cr, x, 152, 9);
+  ArmorPoly(cr, {{44, 70}, {90, 43}, {160, 33}, {164, 72}, {60, 100}}, epal::KHAKI, 0.2);
+  Line(cr, 90, 44, 214, 48, Darken(epal::OLIVE, 0.35), 1.5);
+  for (double x = 100; x < 210; x += 22) {
+    ArmorPoly(cr, {{x, 40}, {x + 6, 28}, {x + 14, 38}}, epal::OLIVE_DARK);  // ridge spines
+  }
+  // The jaw: an upper plate and a lower mandible with hazard teeth, the core in the throat.
+  ArmorPoly(cr, {{4, 84}, {30, 62}, {84, 58}, {92, 90}, {30, 96}}, epal::OLIVE);
+  ArmorPoly(cr, {{14, 128}, {40, 112}, {92, 110}, {96, 140}, {44, 146}}, epal::OLIVE_DARK);
+  HazardStripes(cr, 10, 90, 40, 6, 4, epal::HAZARD, epal::BLACKISH);
+  HazardStripes(cr, 20, 118, 40, 6, 4, epal::HAZARD, epal::BLACKISH);
+  cairo_new_path(cr);
+  cairo_arc(cr, 70, 104, 12, 0, 2 * M_PI);
+  Plate(cr, epal::JOINT, 1.0, 0.2);
+  Glow(cr, 70, 104, 18, WithAlpha(CORE, 0.85));
+  Disc(cr, 70, 104, 5, Mix(CORE, pal::WHITE, 0.6));
+  SensorEye(cr, 20, 78, 3.6);
+  SensorEye(cr, 32, 72, 2.2, 0.7);
+  JointDisc(cr, 56, 70, 7);  // head socket
+  // Armour belt, leg sockets under their plates.
+  Band(cr, 80, 124, 150, 5, epal::OLIVE_DARK);
+  for (double x : {104.0, 196.0}) {
+    ArmorPoly(cr, {{x - 24, 134}, {x + 24, 134}, {x + 18, 162}, {x - 18, 162}}, epal::OLIVE_DARK);
+    JointDisc(cr, x, 156, 9);
   }
   // Stern furnace vents.
   for (int k = 0; k < 4; ++k) {
-    double y = 76 + k * 12;
-    Band(cr, 214, y, 24, 6, epal::BLACKISH);
-    Band(cr, 216, y + 1, 20, 4, Hex(0xFF8A3D, 0.9));
+    double y = 70 + k * 13;
+    Band(cr, 220, y, 24, 6, epal::BLACKISH);
+    Band(cr, 222, y + 1, 20, 4, Hex(0xFF8A3D, 0.9));
   }
-  Glow(cr, 230, 94, 26, Hex(0xFF8A3D, 0.35));
-  // The prow: ram teeth, the head socket, the core under its chin.
-  HazardStripes(cr, 12, 96, 34, 8, 4, epal::HAZARD, epal::BLACKISH);
-  JointDisc(cr, 38, 76, 8);
-  cairo_new_path(cr);
-  cairo_arc(cr, 52, 120, 12, 0, 2 * M_PI);
-  Plate(cr, epal::JOINT, 1.0, 0.2);
-  Glow(cr, 52, 120, 16, WithAlpha(CORE, 0.8));
-  Disc(cr, 52, 120, 5, Mix(CORE, pal::WHITE, 0.6));
-  Vents(cr, 120, 70, 60, 26, 6, epal::OLIVE);
-  for (double x = 50; x < 220; x += 14) Rivet(cr, x, 62, 1.4);
-  SensorEye(cr, 20, 104, 3.4);
+  Glow(cr, 234, 90, 24, Hex(0xFF8A3D, 0.35));
+  Vents(cr, 130, 70, 60, 26, 6, epal::OLIVE);
+  for (double x = 100; x < 220; x += 14) Rivet(cr, x, 116, 1.4);
 }
 
 const Recipe RECIPES[] = {

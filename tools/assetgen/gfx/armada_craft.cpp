@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "gfx/enemy_kit.h"
 #include "gfx/recipes.h"
@@ -306,6 +307,11 @@ void DrawFlagship(cairo_t* cr, const ManifestEntry& e) {
   // Dorsal fin and ventral keel.
   ArmorPoly(cr, {{150, 46}, {176, 6}, {204, 6}, {200, 50}}, epal::OLIVE_DARK);
   ArmorPoly(cr, {{110, 150}, {190, 150}, {176, 184}, {130, 184}}, epal::OLIVE_DARK);
+  // The forked bow: two armoured prongs reaching ahead of the hull, the flagship's mark.
+  ArmorPoly(cr, {{60, 66}, {2, 52}, {10, 44}, {80, 52}}, epal::OLIVE_DARK);
+  ArmorPoly(cr, {{60, 136}, {2, 150}, {10, 158}, {80, 146}}, epal::OLIVE_DARK);
+  HazardStripes(cr, 8, 47, 20, 5, 3, epal::HAZARD, epal::BLACKISH);
+  HazardStripes(cr, 8, 150, 20, 5, 3, epal::HAZARD, epal::BLACKISH);
   // Main hull with the ram bow.
   ArmorPoly(cr, {{4, 100}, {34, 64}, {90, 44}, {220, 44}, {250, 70}, {252, 130}, {224, 156}, {70, 160}, {24, 136}},
             epal::OLIVE);
@@ -337,6 +343,23 @@ void DrawFlagship(cairo_t* cr, const ManifestEntry& e) {
   }
 }
 
+// A warship's main cannon, 96 x 48, pointing left: a long barrel with a muzzle brake and
+// cooling rings, a heavy breech and its mount at the right.
+void DrawMainCannon(cairo_t* cr, const ManifestEntry& e) {
+  double w = e.cut.width, h = e.cut.height;
+  bool twin = assetgen::ArgInt(e, "twin", 0) != 0;
+  cairo_scale(cr, w / 96.0, h / 48.0);
+  for (double y : twin ? std::vector<double>{18, 30} : std::vector<double>{24}) {
+    BarrelLeft(cr, 64, y, 58, twin ? 5 : 7, epal::STEEL_DARK);
+    for (double x = 24; x < 60; x += 10) ArmorBox(cr, x, y - (twin ? 4 : 5), 4, twin ? 8 : 10, 1, epal::STEEL);
+    ArmorBox(cr, 4, y - (twin ? 4 : 5), 8, twin ? 8 : 10, 2, epal::JOINT);  // muzzle brake
+  }
+  ArmorPoly(cr, {{60, 10}, {84, 6}, {94, 16}, {94, 34}, {84, 42}, {60, 38}}, epal::OLIVE);
+  ArmorPoly(cr, {{62, 12}, {82, 8}, {82, 22}, {62, 24}}, epal::KHAKI, 0.2);
+  HazardStripes(cr, 64, 32, 24, 5, 3, epal::HAZARD, epal::BLACKISH);
+  JointDisc(cr, 80, 24, 6);
+}
+
 // A deck tractor, 128 x 64, cab left: the squat tug that tows craft across the flight deck.
 void DrawDeckTractor(cairo_t* cr, const ManifestEntry& e) {
   cairo_scale(cr, e.cut.width / 128.0, e.cut.height / 64.0);
@@ -359,7 +382,7 @@ const Recipe RECIPES[] = {
     {"armada_fighter", DrawFighter},       {"armada_missile_carrier", DrawMissileCarrier},
     {"armada_gunship", DrawFlightGunship}, {"armada_cruiser", DrawCruiser},
     {"armada_transport", DrawTransport},   {"armada_flagship", DrawFlagship},
-    {"armada_deck_tractor", DrawDeckTractor},
+    {"armada_deck_tractor", DrawDeckTractor}, {"armada_main_cannon", DrawMainCannon},
 };
 
 }  // namespace
