@@ -30,15 +30,17 @@ void DrawBladeKnight(cairo_t* cr, const ManifestEntry& e) {
     ArmorPoly(cr, {{200, y - 10}, {232, y - 14}, {236, y + 14}, {200, y + 10}}, epal::JOINT);
     ThrusterFlame(cr, 236, y, 0, 18, 12, int(y) % 4);
   }
-  // Waist and hips (the leg sockets hang below).
-  ArmorPoly(cr, {{104, 118}, {152, 118}, {160, 150}, {96, 150}}, epal::OLIVE_DARK);
-  ArmorPoly(cr, {{84, 146}, {172, 146}, {180, 168}, {148, 178}, {108, 178}, {76, 168}}, epal::OLIVE);
-  JointDisc(cr, 100, 170, 8);
-  JointDisc(cr, 156, 170, 8);
-  // Chest.
-  ArmorPoly(cr, {{78, 66}, {96, 40}, {160, 36}, {178, 62}, {168, 112}, {148, 124}, {108, 124}, {88, 112}},
+  // Waist, and the skirt plates that hang over the leg sockets like a knight's tassets.
+  ArmorPoly(cr, {{110, 112}, {146, 112}, {152, 146}, {104, 146}}, epal::OLIVE_DARK);
+  ArmorPoly(cr, {{86, 140}, {126, 138}, {122, 176}, {96, 184}, {78, 164}}, epal::OLIVE);
+  ArmorPoly(cr, {{130, 138}, {172, 140}, {180, 164}, {162, 184}, {134, 176}}, epal::OLIVE_DARK);
+  HazardStripes(cr, 90, 166, 26, 5, 3, epal::HAZARD, epal::BLACKISH);
+  JointDisc(cr, 104, 146, 8);
+  JointDisc(cr, 152, 146, 8);
+  // Chest: broad at the shoulders, narrowing to the waist.
+  ArmorPoly(cr, {{76, 54}, {98, 34}, {160, 30}, {186, 52}, {162, 106}, {142, 120}, {114, 120}, {94, 106}},
             epal::OLIVE);
-  ArmorPoly(cr, {{80, 66}, {97, 42}, {128, 39}, {128, 80}, {90, 96}}, epal::KHAKI, 0.2);
+  ArmorPoly(cr, {{78, 54}, {99, 36}, {128, 33}, {128, 78}, {96, 96}}, epal::KHAKI, 0.2);
   // The reactor heart behind a grille.
   cairo_new_path(cr);
   cairo_arc(cr, 128, 90, 15, 0, 2 * M_PI);
@@ -49,7 +51,7 @@ void DrawBladeKnight(cairo_t* cr, const ManifestEntry& e) {
   // Shoulders: the front one swept forward into a horn, the rear one a tall fin.
   ArmorPoly(cr, {{40, 52}, {70, 28}, {112, 30}, {116, 58}, {94, 76}, {58, 74}}, epal::OLIVE);
   ArmorPoly(cr, {{42, 52}, {70, 30}, {96, 31}, {84, 56}, {58, 62}}, epal::KHAKI, 0.2);
-  ArmorPoly(cr, {{40, 52}, {14, 34}, {54, 40}}, epal::OLIVE_DARK);  // horn
+  ArmorPoly(cr, {{42, 54}, {4, 26}, {58, 38}}, epal::OLIVE_DARK);  // horn
   HazardStripes(cr, 62, 64, 40, 6, 4, epal::HAZARD, epal::BLACKISH);
   ArmorPoly(cr, {{146, 34}, {170, 4}, {186, 8}, {190, 44}, {168, 62}}, epal::OLIVE_DARK);
   JointDisc(cr, 84, 60, 9);   // front arm socket (the sword arm)

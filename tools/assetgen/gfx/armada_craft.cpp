@@ -103,9 +103,13 @@ void DrawMissilePod(cairo_t* cr, const ManifestEntry& e) {
         Disc(c, 3, y, 1.3, epal::EYE);
       }
     }
-    if (i == 1) EnemyMuzzleFlash(c, 5, 12, M_PI, 9, 0);
-    if (i == 3) EnemyMuzzleFlash(c, 5, 20, M_PI, 9, 0);
     Vents(c, 18, 10, 9, 12, 3, epal::OLIVE);
+    // The launch: a flash at the empty tube and the missile's hot exhaust left behind.
+    if (i == 1 || i == 3) {
+      double y = i == 1 ? 12 : 20;
+      Glow(c, 6, y, 7, WithAlpha(epal::SHOT, 0.8));
+      EnemyMuzzleFlash(c, 7, y, M_PI, 8, 0);
+    }
   });
 }
 
@@ -248,9 +252,18 @@ void DrawCruiser(cairo_t* cr, const ManifestEntry& e) {
     return;
   }
   // The wreck: the two halves sag apart and burn.
+  // The break runs as a torn zigzag down the waist, the same tear on both halves.
+  std::vector<Point> tear;
+  Rng tearRng(SeedOf(e, 3));
+  for (int k = 0; k <= 8; ++k) tear.push_back({w * 0.51 + tearRng.Range(-1, 1) * 10 * s, h * k / 8.0});
   for (int half = 0; half < 2; ++half) {
     cairo_save(cr);
-    cairo_rectangle(cr, half == 0 ? 0 : w * 0.52, 0, w * (half == 0 ? 0.5 : 0.48), h);
+    cairo_new_path(cr);
+    double edge = half == 0 ? 0 : w;
+    cairo_move_to(cr, edge, 0);
+    for (const Point& p : tear) cairo_line_to(cr, p.x + (half == 0 ? -3 : 3) * s, p.y);
+    cairo_line_to(cr, edge, h);
+    cairo_close_path(cr);
     cairo_clip(cr);
     double pivot = half == 0 ? w * 0.5 : w * 0.52;
     cairo_translate(cr, pivot, h * 0.6);
