@@ -43,6 +43,7 @@ void DrawLightning(cairo_t* cr, const ManifestEntry& e) {
       }
     }
   });
+  DropFaintPixels(cr);
 }
 
 // The glow in the cloud before a strike, 64 x 64: a violet halo with a crackle at its heart.
@@ -56,6 +57,7 @@ void DrawLightningOmen(cairo_t* cr, const ManifestEntry& e) {
     Bolt(cr, {w / 2, h / 2}, {w / 2 + std::cos(a) * w * 0.36, h / 2 + std::sin(a) * h * 0.36}, rng, 0.15,
          pal::WHITE, Hex(0xD9A6FF, 0.8), 0.8);
   }
+  DropFaintPixels(cr);
 }
 
 // ---------------------------------------------------------------------------------------
