@@ -171,8 +171,13 @@ void DrawEmplacement(cairo_t* cr, const ManifestEntry& e, Base base, Housing hou
   });
 }
 
+// ceiling=1: the emplacement hangs from a ceiling (a one-row sheet drawn upside down).
 void DrawBunker(cairo_t* cr, const ManifestEntry& e) {
   double s = e.cut.width / 96.0;
+  if (assetgen::ArgInt(e, "ceiling", 0) != 0) {
+    cairo_translate(cr, 0, e.cut.height);
+    cairo_scale(cr, 1, -1);
+  }
   DrawEmplacement(
       cr, e, [&](cairo_t* c) { BunkerBase(c, s); },
       [&](cairo_t* c) {
@@ -201,13 +206,21 @@ void DrawPod(cairo_t* cr, const ManifestEntry& e) {
 // Gates, blocks, mines, markers
 
 // A shutter one cell wide and three high: ribbed steel with hazard bands top and bottom.
+// hull=1: a bulkhead door of a warship's own deck, plated in the army's hull colours.
 void DrawGate(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
+  bool hull = assetgen::ArgInt(e, "hull", 0) != 0;
   cairo_rectangle(cr, 1, 0, w - 2, h);
-  Plate(cr, Hex(0x6A7078), 1.0, 0.2);
+  Plate(cr, hull ? epal::OLIVE : Hex(0x6A7078), 1.0, 0.2);
   for (double y = 14; y < h - 14; y += 8) {
-    Band(cr, 3, y, w - 6, 2, Hex(0x4A5058));
-    Band(cr, 3, y + 2, w - 6, 1, Hex(0x9AA2AA));
+    Band(cr, 3, y, w - 6, 2, hull ? epal::OLIVE_DARK : Hex(0x4A5058));
+    Band(cr, 3, y + 2, w - 6, 1, hull ? epal::KHAKI : Hex(0x9AA2AA));
+  }
+  if (hull) {
+    for (double y = 6; y < h; y += 24) {
+      Rivet(cr, 4, y);
+      Rivet(cr, w - 4, y);
+    }
   }
   HazardStripes(cr, 2, 2, w - 4, 10, 4, epal::HAZARD, epal::BLACKISH);
   HazardStripes(cr, 2, h - 12, w - 4, 10, 4, epal::HAZARD, epal::BLACKISH);
@@ -217,9 +230,32 @@ void DrawGate(cairo_t* cr, const ManifestEntry& e) {
   EdgeLight(cr, 1, 0, w - 2, h, WithAlpha(Hex(0xC8CED4), 0.8));
 }
 
+// A breakable bulkhead panel of a warship's deck: hull plating over a steel frame, its
+// seams sprung and a hazard corner, so the player reads it as the one wall that gives.
+void DrawBulkheadBlock(cairo_t* cr, const ManifestEntry& e) {
+  double w = e.cut.width, h = e.cut.height, b = std::max(3.0, w / 10);
+  Rng rng(SeedOf(e));
+  cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+  Plate(cr, epal::OLIVE_DARK, 1.0, 0.25);
+  ArmorBox(cr, b, b, w - 2 * b, h - 2 * b, b * 0.8, epal::OLIVE);
+  for (double y = h / 3; y < h - b; y += h / 3) Band(cr, b + 1, y, w - 2 * b - 2, 1, epal::OLIVE_DARK);
+  HazardStripes(cr, w - b * 3, h - b * 3, b * 2.4, b * 2.4, b * 0.8, epal::HAZARD, epal::BLACKISH);
+  for (int i = 0; i < 1 + int(w / 32); ++i) {
+    double x = rng.Range(0.3, 0.7) * w, y = rng.Range(0.3, 0.7) * h;
+    Line(cr, x, y, x + rng.Range(-0.2, 0.2) * w, y + rng.Range(0.1, 0.25) * h, epal::BLACKISH, 1.0);
+  }
+  for (double x : {b / 2 + 1, w - b / 2 - 1}) {
+    for (double y : {b / 2 + 1, h - b / 2 - 1}) Rivet(cr, x, y, std::max(0.9, b * 0.25));
+  }
+}
+
 // A breakable block: a steel-framed concrete crate, cracked, with a hazard corner.
 void DrawBreakableBlock(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
+  if (assetgen::ArgInt(e, "hull", 0) != 0) {
+    DrawBulkheadBlock(cr, e);
+    return;
+  }
   Rng rng(SeedOf(e));
   cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
   Plate(cr, Hex(0x8A8478), 1.0, 0.25);

@@ -101,8 +101,26 @@ void CrabHull(cairo_t* cr) {
   SensorEye(cr, 16, 30, 1.4, 0.6);
 }
 
+// ceiling=1: the twin that walks upside down along a ceiling, its legs above it; a cut
+// narrower than 128 draws the hull scaled down to fit.
 void DrawCrabHull(cairo_t* cr, const ManifestEntry& e) {
-  ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { FacingFrame(c, e.cut.width, i, e.cut.count, CrabHull); });
+  if (assetgen::ArgInt(e, "ceiling", 0) == 0 && e.cut.width == 128) {
+    ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { FacingFrame(c, e.cut.width, i, e.cut.count, CrabHull); });
+    return;
+  }
+  bool ceiling = assetgen::ArgInt(e, "ceiling", 0) != 0;
+  double s = e.cut.width / 128.0;
+  ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) {
+    if (ceiling) {
+      cairo_translate(c, 0, e.cut.height);
+      cairo_scale(c, 1, -1);
+    }
+    cairo_translate(c, 0, (e.cut.height - 64 * s) / 2);
+    FacingFrame(c, e.cut.width, i, e.cut.count, [&](cairo_t* g) {
+      cairo_scale(g, s, s);
+      CrabHull(g);
+    });
+  });
 }
 
 // ---------------------------------------------------------------------------------------

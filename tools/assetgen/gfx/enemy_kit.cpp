@@ -278,8 +278,9 @@ void UseArmyColours(int area) {
       {pal::ENEMY_OLIVE, pal::ENEMY_KHAKI, Hex(0x474B2E), Hex(0x34362A), Hex(0x5A5C4A)},
       // The city: the scavengers' rust brown, warm against the blue dusk.
       {Hex(0x7E5B45), Hex(0xC49A72), Hex(0x523A2C), Hex(0x3A2C24), Hex(0x665446)},
-      // The sky armada: naval grey-blue, pale on the upper plates.
-      {Hex(0x5E6B78), Hex(0xA9B5C0), Hex(0x3C4652), Hex(0x2E343C), Hex(0x56606C)},
+      // The sky armada: naval grey-blue; even the lit upper plates stay a step darker than
+      // the pale sky, so a hull never melts into the clouds behind it.
+      {Hex(0x55626F), Hex(0x8794A2), Hex(0x36404B), Hex(0x2A3038), Hex(0x4F5965)},
       // The mountain fortress: the guard's oxblood, darkest of all.
       {Hex(0x5C3438), Hex(0xA06C68), Hex(0x381F22), Hex(0x2A2224), Hex(0x4E4446)},
   };

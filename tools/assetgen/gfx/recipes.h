@@ -45,6 +45,9 @@ extern const RecipeFamily FORTRESS_STANDARD_FAMILY;
 extern const RecipeFamily FORTRESS_MACHINERY_FAMILY;
 extern const RecipeFamily FORTRESS_BOSS_FAMILY;
 extern const RecipeFamily FORTRESS_FINALE_FAMILY;
+extern const RecipeFamily ARMADA_CRAFT_FAMILY;
+extern const RecipeFamily ARMADA_DECK_FAMILY;
+extern const RecipeFamily ARMADA_BOSS_FAMILY;
 
 // Null when no family has a recipe of that name.
 const Recipe* FindRecipe(const std::string& name);
