@@ -185,21 +185,22 @@ void JointAnchoredSegment(cairo_t* cr, double w, double h, double length, double
 }
 
 // frames: 0 thigh, 1 shin, 2 foot facing left, 3..5 the same facing right, 6 and 7 the
-// thigh and shin torn loose (the walker is dying). damage scorches the whole sheet. With
-// pivot=1 each piece hangs from the frame's centre (its upper joint) and reaches to the right.
-// first: the frame index of the sheet's first picture, for walkers whose eight pieces are
-// cut over two sheets.
+// thigh and shin torn loose (the walker is dying), and for longer rows 8..15 the first
+// eight again, scorched (the walker has been badly hit). damage scorches the whole sheet.
+// With pivot=1 each piece hangs from the frame's centre (its upper joint) and reaches to
+// the right. first: the frame index of the sheet's first picture within the sprite row.
 void DrawLegSegments(cairo_t* cr, const ManifestEntry& e) {
   double w = e.cut.width, h = e.cut.height;
-  int first = assetgen::ArgInt(e, "first", 0);
   double damage = assetgen::ArgInt(e, "damage", 0) / 100.0;
   bool alt = assetgen::ArgInt(e, "alt", 0) != 0;
   Color main = alt ? epal::KHAKI : epal::OLIVE;
   bool jointPivot = assetgen::ArgInt(e, "pivot", 0) != 0;
+  int first = assetgen::ArgInt(e, "first", 0);
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int frame) {
-    const int i = (first + frame) % 8;
     Segment kinds[3] = {Segment::THIGH, Segment::SHIN, Segment::FOOT};
-    WithDamage(c, w, h, i >= 6 ? std::max(0.8, damage) : damage, SeedOf(e, frame), [&](cairo_t* g) {
+    int i = (first + frame) % 8;
+    double scorch = (first + frame) >= 8 ? std::max(0.45, damage) : damage;
+    WithDamage(c, w, h, i >= 6 ? std::max(0.8, scorch) : scorch, SeedOf(e, frame), [&](cairo_t* g) {
       if (i >= 3 && i < 6) {
         cairo_translate(g, 0, h);
         cairo_scale(g, 1, -1);

@@ -276,8 +276,9 @@ void UseArmyColours(int area) {
   static const ArmyColours AREAS[4] = {
       // The industrial base: olive drab.
       {pal::ENEMY_OLIVE, pal::ENEMY_KHAKI, Hex(0x474B2E), Hex(0x34362A), Hex(0x5A5C4A)},
-      // The city: the scavengers' rust brown, warm against the blue dusk.
-      {Hex(0x7E5B45), Hex(0xC49A72), Hex(0x523A2C), Hex(0x3A2C24), Hex(0x665446)},
+      // The city: the scavengers' rust brown, warm against the blue dusk; redder than a
+      // plain brown so the machines stand out from the slate-blue ruins behind them.
+      {Hex(0x86563C), Hex(0xC48A62), Hex(0x56382A), Hex(0x3A2C24), Hex(0x665446)},
       // The sky armada: naval grey-blue; even the lit upper plates stay a step darker than
       // the pale sky, so a hull never melts into the clouds behind it.
       {Hex(0x55626F), Hex(0x8794A2), Hex(0x36404B), Hex(0x2A3038), Hex(0x4F5965)},

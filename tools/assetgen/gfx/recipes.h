@@ -48,6 +48,9 @@ extern const RecipeFamily FORTRESS_FINALE_FAMILY;
 extern const RecipeFamily ARMADA_CRAFT_FAMILY;
 extern const RecipeFamily ARMADA_DECK_FAMILY;
 extern const RecipeFamily ARMADA_BOSS_FAMILY;
+extern const RecipeFamily CITY_STANDARD_FAMILY;
+extern const RecipeFamily CITY_SET_PIECE_FAMILY;
+extern const RecipeFamily CITY_BOSS_FAMILY;
 
 // Null when no family has a recipe of that name.
 const Recipe* FindRecipe(const std::string& name);
