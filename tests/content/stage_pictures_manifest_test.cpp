@@ -85,6 +85,11 @@ TEST(StagePictureManifest, EveryPictureOfEveryStageIsInTheManifestWithTheGamesCu
       }
       const ManifestEntry& e = *it->second;
       EXPECT_EQ(e.kind, AssetKind::IMAGE);
+      // A sheet some code cuts into frames and other code draws whole (the near backdrop of
+      // the last stage, stage 37's terrain in stage 42) is loaded whole at its full size.
+      const bool wholeSheet = p.cut.count == 1 && p.cut.columns == 1 && p.cut.rows == 1 &&
+                              p.cut.width == e.cut.cols * e.cut.width && p.cut.height == e.cut.rows * e.cut.height;
+      if (wholeSheet) continue;
       EXPECT_EQ(CutText(e.cut.count, e.cut.cols, e.cut.rows, e.cut.width, e.cut.height),
                 CutText(p.cut.count, p.cut.columns, p.cut.rows, p.cut.width, p.cut.height))
           << "the manifest (left) and the game (right) cut it differently";

@@ -41,6 +41,7 @@ extern const RecipeFamily ENEMY_FLIER_FAMILY;
 extern const RecipeFamily BULLET_FAMILY;
 extern const RecipeFamily STAGE_MACHINERY_FAMILY;
 extern const RecipeFamily ENEMY_BOSS_FAMILY;
+extern const RecipeFamily AREA_BACKDROP_FAMILY;
 
 // Null when no family has a recipe of that name.
 const Recipe* FindRecipe(const std::string& name);
