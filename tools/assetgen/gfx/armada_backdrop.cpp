@@ -147,6 +147,19 @@ void FlightSky(cairo_t* cr, int w, int h, uint64_t seed) {
 // so they are long and low, with no detail finer than the distance they move in a frame.
 void FlightClouds(cairo_t* cr, int w, int h, uint64_t /*seed*/) {
   SeamlessClouds(cr, 0, 0, w, h, 0.42, Hex(0xC4B0B6), Hex(0x5C6484), 67);
+  // The faintest wisps go: at an alpha of a few steps their colour cannot be kept, and it
+  // comes back from the file as stray saturated specks.
+  cairo_surface_t* s = cairo_get_target(cr);
+  cairo_surface_flush(s);
+  uint8_t* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) < 12) row[x] = 0;
+    }
+  }
+  cairo_surface_mark_dirty(s);
 }
 
 }  // namespace gfx
