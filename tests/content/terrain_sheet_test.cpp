@@ -1,12 +1,15 @@
-// The terrain and interior wall sheets as the generator drew them: every tile the layouts
-// name is drawn, only the one-way walkways carry the catwalk's yellow lip, and what stands
-// behind the actors stays darker than the ground in front of it.
+// The terrain and interior wall sheets as the generator drew them, for every area's set:
+// every tile the layouts name is drawn, only the one-way walkways carry the catwalk's yellow
+// lip, and what stands behind the actors stays darker than the ground in front of it. The
+// areas look different; these rules are what makes them one game.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tile_layout.h"
@@ -16,16 +19,21 @@ namespace {
 constexpr int TILE = 32;
 constexpr int PER_ROW = 16;
 
+// The backdrop set of each area: the directory its sheets are in.
+const char* const SETS[] = {"stage01", "stage13", "stage25", "stage37"};
+
 struct Sheet {
   SDL_Surface* surface = nullptr;
-  explicit Sheet(const std::string& name) {
-    std::string path = std::string(GT_GAME_DIR) + "/data/map/stage01/" + name;
+  int tiles = 0;
+  Sheet(const std::string& set, const std::string& name) {
+    std::string path = std::string(GT_GAME_DIR) + "/data/map/" + set + "/" + name;
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    if (loaded) surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
+    if (surface) tiles = (surface->w / TILE) * (surface->h / TILE);
   }
   ~Sheet() { SDL_FreeSurface(surface); }
-  // The tile's pixels other than the magenta colour key, as 0xRRGGBB.
+  // The tile's pixels other than the magenta colour key and the see-through ones, as 0xRRGGBB.
   std::vector<uint32_t> Opaque(int index) const {
     std::vector<uint32_t> out;
     int x0 = (index % PER_ROW) * TILE, y0 = (index / PER_ROW) * TILE;
@@ -33,11 +41,18 @@ struct Sheet {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
       for (int x = x0; x < x0 + TILE; ++x) {
         uint32_t rgb = row[x] & 0xFFFFFF;
-        if (rgb != 0xFF00FF) out.push_back(rgb);
+        if (rgb != 0xFF00FF && (row[x] >> 24) >= 128) out.push_back(rgb);
       }
     }
     return out;
   }
+};
+
+// Every terrain sheet of the game: each set's, and stage 37's sheet of the ships' decks,
+// which holds the layout's first 160 tiles.
+const std::pair<const char*, const char*> TERRAIN_SHEETS[] = {
+    {"stage01", "chikei.bmp"}, {"stage13", "chikei.bmp"}, {"stage25", "chikei.bmp"},
+    {"stage37", "chikei.bmp"}, {"stage37", "cloud.png"},
 };
 
 mapc::TileLayout Layout(const char* file) {
@@ -59,11 +74,16 @@ double MedianLuminance(const std::vector<uint32_t>& pixels) {
 }
 
 TEST(TerrainSheet, EveryNamedTileIsDrawn) {
-  for (auto [layoutFile, sheetFile] : {std::pair{"chikei_layout.txt", "chikei.bmp"}, std::pair{"haikei_layout.txt", "haikei.bmp"}}) {
-    Sheet sheet(sheetFile);
-    ASSERT_NE(sheet.surface, nullptr) << sheetFile;
+  std::vector<std::tuple<const char*, const char*, const char*>> sheets;
+  for (auto [set, file] : TERRAIN_SHEETS) sheets.emplace_back(set, file, "chikei_layout.txt");
+  for (const char* set : SETS) sheets.emplace_back(set, "haikei.bmp", "haikei_layout.txt");
+  for (auto [set, sheetFile, layoutFile] : sheets) {
+    SCOPED_TRACE(std::string(set) + "/" + sheetFile);
+    Sheet sheet(set, sheetFile);
+    ASSERT_NE(sheet.surface, nullptr);
     for (const auto& [name, index] : Layout(layoutFile).indexByName) {
-      EXPECT_FALSE(sheet.Opaque(index).empty()) << sheetFile << ": " << name << " (" << index << ") is empty";
+      if (index >= sheet.tiles) continue;  // beyond a shorter sheet's cut
+      EXPECT_FALSE(sheet.Opaque(index).empty()) << name << " (" << index << ") is empty";
     }
   }
 }
@@ -71,12 +91,15 @@ TEST(TerrainSheet, EveryNamedTileIsDrawn) {
 // The yellow lip says "stand here, jump through from below": nothing else may wear it.
 TEST(TerrainSheet, OnlyTheOneWayWalkwaysCarryTheYellowLip) {
   constexpr uint32_t LIP = 0xF4CC3A;
-  Sheet sheet("chikei.bmp");
-  ASSERT_NE(sheet.surface, nullptr);
-  for (int index = 0; index < 512; ++index) {
-    auto pixels = sheet.Opaque(index);
-    bool lip = std::find(pixels.begin(), pixels.end(), LIP) != pixels.end();
-    EXPECT_EQ(lip, index >= 33 && index <= 47) << "tile " << index;
+  for (auto [set, file] : TERRAIN_SHEETS) {
+    SCOPED_TRACE(std::string(set) + "/" + file);
+    Sheet sheet(set, file);
+    ASSERT_NE(sheet.surface, nullptr);
+    for (int index = 0; index < sheet.tiles; ++index) {
+      auto pixels = sheet.Opaque(index);
+      bool lip = std::find(pixels.begin(), pixels.end(), LIP) != pixels.end();
+      EXPECT_EQ(lip, index >= 33 && index <= 47) << "tile " << index;
+    }
   }
 }
 
@@ -84,19 +107,51 @@ TEST(TerrainSheet, OnlyTheOneWayWalkwaysCarryTheYellowLip) {
 // ground, the enemies and their shots stand out in front of them. Lights and the warning
 // posts of a deadly drop are meant to catch the eye and are left out.
 TEST(TerrainSheet, BackDecorationStaysDarkerThanTheGround) {
-  Sheet sheet("chikei.bmp");
-  ASSERT_NE(sheet.surface, nullptr);
   mapc::TileLayout layout = Layout("chikei_layout.txt");
-  double darkestGround = 255;
-  for (const char* fill : {"solid_fill", "concrete_solid_fill", "rock_solid_fill", "iron_solid_fill"}) {
-    darkestGround = std::min(darkestGround, MedianLuminance(sheet.Opaque(layout.Find(fill))));
+  for (const char* set : SETS) {
+    SCOPED_TRACE(set);
+    Sheet sheet(set, "chikei.bmp");
+    ASSERT_NE(sheet.surface, nullptr);
+    double darkestGround = 255;
+    for (const char* fill : {"solid_fill", "concrete_solid_fill", "rock_solid_fill", "iron_solid_fill"}) {
+      darkestGround = std::min(darkestGround, MedianLuminance(sheet.Opaque(layout.Find(fill))));
+    }
+    const std::vector<std::string> eyeCatchers = {"back_window", "back_wall_lamp", "back_sign_hazard", "pit_post_left",
+                                                  "pit_post_right", "back_pad_light"};
+    for (const auto& [name, index] : layout.indexByName) {
+      if (index < 384 || index >= 511) continue;
+      if (std::find(eyeCatchers.begin(), eyeCatchers.end(), name) != eyeCatchers.end()) continue;
+      EXPECT_LT(MedianLuminance(sheet.Opaque(index)), darkestGround) << name;
+    }
   }
-  const std::vector<std::string> eyeCatchers = {"back_window", "back_wall_lamp", "back_sign_hazard", "pit_post_left",
-                                                "pit_post_right", "back_pad_light"};
-  for (const auto& [name, index] : layout.indexByName) {
-    if (index < 384 || index >= 511) continue;
-    if (std::find(eyeCatchers.begin(), eyeCatchers.end(), name) != eyeCatchers.end()) continue;
-    EXPECT_LT(MedianLuminance(sheet.Opaque(index)), darkestGround) << name;
+}
+
+// The far and near backdrops of every set stay darker than the ground in front of them, so
+// the fight reads over any part of the panorama.
+TEST(BackdropSheet, FarAndNearLayersStayDarkerThanTheGround) {
+  mapc::TileLayout layout = Layout("chikei_layout.txt");
+  for (const char* set : SETS) {
+    SCOPED_TRACE(set);
+    Sheet terrain(set, "chikei.bmp");
+    ASSERT_NE(terrain.surface, nullptr);
+    const double ground = MedianLuminance(terrain.Opaque(layout.Find("solid_fill")));
+    for (const char* file : {"mapb.bmp", "mapb2.bmp"}) {
+      Sheet backdrop(set, file);
+      ASSERT_NE(backdrop.surface, nullptr) << file;
+      double sum = 0;
+      size_t count = 0;
+      for (int y = 0; y < backdrop.surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(backdrop.surface->pixels) +
+                                                            y * backdrop.surface->pitch);
+        for (int x = 0; x < backdrop.surface->w; ++x) {
+          if ((row[x] & 0xFFFFFF) == 0xFF00FF) continue;
+          sum += Luminance(row[x] & 0xFFFFFF);
+          ++count;
+        }
+      }
+      ASSERT_GT(count, 0u) << file;
+      EXPECT_LT(sum / count, ground) << file << " is brighter on average than the ground";
+    }
   }
 }
 

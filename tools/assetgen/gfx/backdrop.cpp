@@ -1,10 +1,11 @@
-// Backdrop set 1, the industrial base: the far panorama (sky at the top, the plant's
+// Backdrop set 1, the industrial base (the later areas: area_backdrop.h): the far panorama (sky at the top, the plant's
 // skyline near the bottom, every row seamless when its 16 tiles repeat), the near layer of
 // plant silhouettes (empty where magenta), the drifting smog and a spotlight pool.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "gfx/area_backdrop.h"
 #include "gfx/fx.h"
 #include "gfx/paint.h"
 #include "gfx/recipes.h"
@@ -22,6 +23,7 @@ const Ramp FAR_SKY = {
 };
 
 void DrawFarBackdrop(cairo_t* cr, const ManifestEntry& e) {
+  if (AreaBackdrop(cr, e, assetgen::ArgInt(e, "set", 1), false)) return;
   int w = assetgen::SheetWidth(e.cut), h = assetgen::SheetHeight(e.cut);
   Rng rng(HashString(e.path));
   SkyGradient(cr, 0, 0, w, h * 0.9, FAR_SKY);
@@ -43,6 +45,7 @@ void DrawFarBackdrop(cairo_t* cr, const ManifestEntry& e) {
 }
 
 void DrawNearBackdrop(cairo_t* cr, const ManifestEntry& e) {
+  if (AreaBackdrop(cr, e, assetgen::ArgInt(e, "set", 1), true)) return;
   int w = assetgen::SheetWidth(e.cut), h = assetgen::SheetHeight(e.cut);
   Rng rng(HashString(e.path));
   // Solid silhouettes only (no soft glows: this layer's empty parts are the key colour).

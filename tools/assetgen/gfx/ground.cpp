@@ -338,36 +338,53 @@ const Material MATERIALS[GROUND_MATERIALS] = {
     {IronBody, IronTop, IronLeft, IronRight, IronUnder, IronPillar, IRON_LO},
 };
 
-void Block(const Material& m, cairo_t* cr, bool top, bool left, bool right, bool bottom, int variant) {
-  m.body(cr, variant);
+// The base's materials as faces.
+class BaseFaces : public GroundFaces {
+ public:
+  explicit BaseFaces(const Material& m) : m_(m) {}
+  void Body(cairo_t* cr, int variant) const override { m_.body(cr, variant); }
+  void Top(cairo_t* cr, double y0, double y1) const override { m_.top(cr, y0, y1); }
+  void Left(cairo_t* cr, double top) const override { m_.left(cr, top); }
+  void Right(cairo_t* cr, double top) const override { m_.right(cr, top); }
+  void Under(cairo_t* cr) const override { m_.under(cr); }
+  void Pillar(cairo_t* cr, bool top) const override { m_.pillar(cr, top); }
+  Color CeilingLip() const override { return m_.ceilingLip; }
+  Color Outline() const override { return EDGE_DARK; }
+
+ private:
+  const Material& m_;
+};
+
+void Block(const GroundFaces& m, cairo_t* cr, bool top, bool left, bool right, bool bottom, int variant) {
+  m.Body(cr, variant);
   double faceTop = top ? 8 : 0;
-  if (left) m.left(cr, faceTop);
-  if (right) m.right(cr, faceTop);
-  if (bottom) m.under(cr);
-  if (top) m.top(cr, 0, 0);
-  if (top && left) Band(cr, 0, 0, 1, 9, EDGE_DARK);
-  if (top && right) Band(cr, T - 1, 0, 1, 9, EDGE_DARK);
+  if (left) m.Left(cr, faceTop);
+  if (right) m.Right(cr, faceTop);
+  if (bottom) m.Under(cr);
+  if (top) m.Top(cr, 0, 0);
+  if (top && left) Band(cr, 0, 0, 1, 9, m.Outline());
+  if (top && right) Band(cr, T - 1, 0, 1, 9, m.Outline());
 }
 
-void FloorSlope(const Material& m, cairo_t* cr, ShapeLine l) {
+void FloorSlope(const GroundFaces& m, cairo_t* cr, ShapeLine l) {
   cairo_save(cr);
   Polygon(cr, {{0, l.left}, {T, l.right}, {T, T}, {0, T}});
   cairo_clip(cr);
-  m.body(cr, 0);
+  m.Body(cr, 0);
   cairo_restore(cr);
-  m.top(cr, l.left, l.right);
+  m.Top(cr, l.left, l.right);
 }
 
-void CeilingSlope(const Material& m, cairo_t* cr, ShapeLine l) {
+void CeilingSlope(const GroundFaces& m, cairo_t* cr, ShapeLine l) {
   cairo_save(cr);
   Polygon(cr, {{0, 0}, {T, 0}, {T, l.right}, {0, l.left}});
   cairo_clip(cr);
-  m.body(cr, 0);
+  m.Body(cr, 0);
   cairo_restore(cr);
   Polygon(cr, {{0, l.left - 4}, {T, l.right - 4}, {T, l.right}, {0, l.left}});
-  SetColor(cr, m.ceilingLip);
+  SetColor(cr, m.CeilingLip());
   cairo_fill(cr);
-  Line(cr, 0, l.left - 0.5, T, l.right - 0.5, EDGE_DARK, 1.2);
+  Line(cr, 0, l.left - 0.5, T, l.right - 0.5, m.Outline(), 1.2);
 }
 
 const ShapeLine FLOOR_LINES[16] = {
@@ -391,13 +408,12 @@ const bool SOLID_OPEN[9][4] = {
 ShapeLine FloorLine(int code) { return FLOOR_LINES[code >= 32 ? code - 32 : code]; }
 ShapeLine CeilingLine(int code) { return CEILING_LINES[code - 18]; }
 
-void GroundTile(cairo_t* cr, GroundMaterial material, int offset) {
-  const Material& m = MATERIALS[material];
+void GroundShapeTile(cairo_t* cr, const GroundFaces& m, int offset) {
   if (offset < 9) {
     const bool* o = SOLID_OPEN[offset];
     Block(m, cr, o[0], o[1], o[2], o[3], 0);
   } else if (offset < 11) {
-    m.pillar(cr, offset == 9);
+    m.Pillar(cr, offset == 9);
   } else if (offset >= 18 && offset < 32) {
     FloorSlope(m, cr, FloorLine(offset - 16));
   } else if (offset >= 34 && offset < 48) {
@@ -405,10 +421,14 @@ void GroundTile(cairo_t* cr, GroundMaterial material, int offset) {
   }
 }
 
+void GroundTile(cairo_t* cr, GroundMaterial material, int offset) {
+  GroundShapeTile(cr, BaseFaces(MATERIALS[material]), offset);
+}
+
 void SteelFill(cairo_t* cr, int variant) { SteelBody(cr, variant); }
 
 void SteelBlock(cairo_t* cr, bool top, bool left, bool right, bool bottom, int variant) {
-  Block(MATERIALS[GROUND_STEEL], cr, top, left, right, bottom, variant);
+  Block(BaseFaces(MATERIALS[GROUND_STEEL]), cr, top, left, right, bottom, variant);
 }
 
 }  // namespace gfx

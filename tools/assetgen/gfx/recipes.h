@@ -51,6 +51,7 @@ extern const RecipeFamily ARMADA_BOSS_FAMILY;
 extern const RecipeFamily CITY_STANDARD_FAMILY;
 extern const RecipeFamily CITY_SET_PIECE_FAMILY;
 extern const RecipeFamily CITY_BOSS_FAMILY;
+extern const RecipeFamily AREA_BACKDROP_FAMILY;
 
 // Null when no family has a recipe of that name.
 const Recipe* FindRecipe(const std::string& name);

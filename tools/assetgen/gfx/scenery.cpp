@@ -23,11 +23,10 @@ void Stars(cairo_t* cr, double x, double y, double w, double h, int count, Rng& 
 }
 
 void CloudBank(cairo_surface_t* s, int x0, int y0, int w, int h, double cover, Color lit,
-               Color shade, uint32_t seed, int wrap) {
+               Color shade, uint32_t seed, int wrap, double cell) {
   cairo_surface_flush(s);
   uint8_t* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);
-  double cell = 90.0;
   for (int y = 0; y < h; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y0 + y) * stride) + x0;
     for (int x = 0; x < w; ++x) {

@@ -14,8 +14,9 @@ namespace gfx {
 void SkyGradient(cairo_t* cr, double x, double y, double w, double h, const Ramp& ramp);
 void Stars(cairo_t* cr, double x, double y, double w, double h, int count, Rng& rng);
 // Soft cloud banks shaded per pixel into the surface region; wrap 0 = no horizontal repeat.
+// The banks repeat exactly across wrap only when wrap is a whole number of cells.
 void CloudBank(cairo_surface_t* s, int x, int y, int w, int h, double cover, Color lit,
-               Color shade, uint32_t seed, int wrap);
+               Color shade, uint32_t seed, int wrap, double cell = 90.0);
 // A band of haze brightening toward y1.
 void Haze(cairo_t* cr, double x, double y0, double w, double y1, Color c);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "gfx/area_terrain.h"
 #include "gfx/dressing.h"
 #include "gfx/ground.h"
 #include "gfx/paint.h"
@@ -330,6 +331,8 @@ void BackCrates(cairo_t* cr) {
   }
 }
 
+}  // namespace
+
 void TerrainTile(cairo_t* cr, int index) {
   if (index < 11 || (index >= 18 && index < 32) || (index >= 50 && index < 64)) {
     GroundTile(cr, GROUND_STEEL, index < 48 ? index : index - 16);
@@ -403,11 +406,28 @@ void TerrainTile(cairo_t* cr, int index) {
   }
 }
 
+namespace {
+
+// The set= key picks the area: the base's own sheets, or a later area's look of them;
+// ground=ships draws the terrain of the last ships' decks (stage 37).
+const AreaLook* LookOf(const ManifestEntry& e) {
+  if (assetgen::Arg(e, "ground") == "ships") return &NightShipsLook();
+  return FindAreaLook(assetgen::ArgInt(e, "set", 1));
+}
+
 void DrawTerrain(cairo_t* cr, const ManifestEntry& e) {
+  if (const AreaLook* look = LookOf(e)) {
+    ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { AreaTerrainTile(c, i, *look); });
+    return;
+  }
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { TerrainTile(c, i); });
 }
 
 void DrawInteriorWalls(cairo_t* cr, const ManifestEntry& e) {
+  if (const AreaLook* look = LookOf(e)) {
+    ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { AreaWallTile(c, i, *look); });
+    return;
+  }
   ForEachFrame(cr, e.cut, [&](cairo_t* c, int i) { WallTile(c, i); });
 }
 
