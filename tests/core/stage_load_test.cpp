@@ -144,7 +144,7 @@ TEST_F(StageLoadTest, WalkingKeepsTheViewInsideTheBoundsAndTheExitClears) {
 // the ground inside the exit, the mech clears the stage. (Whether the exit can be walked to
 // is the stage compiler's reach check.)
 TEST_F(StageLoadTest, EveryExitZoneClearsItsStage) {
-  for (int stage : {1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17}) {
+  for (int stage : {1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17, 18}) {
     WriteStageMaps(stage);
     for (int difficulty : {0, 3}) {
       SCOPED_TRACE("stage " + std::to_string(stage) + " difficulty " + std::to_string(difficulty));
