@@ -1,7 +1,8 @@
-// LoadStage for the twelve stages of the first area: warm, with the stage's backdrop set and
+// LoadStage for the stages of the base and the city: warm, with the stage's backdrop set and
 // its area's enemy pictures already loaded (the step from one stage to the next), and cold,
 // with every picture, sound and track of the stage freed first (the first stage after the
-// title). Reads the generated maps and content from the game directory.
+// title). Reads the generated maps and content from the game directory; a stage whose map
+// is not there yet is skipped.
 #include <benchmark/benchmark.h>
 
 #include "base/game_state.h"
@@ -47,7 +48,7 @@ void BM_LoadStage(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStage)
     ->ArgNames({"stage", "cold"})
-    ->ArgsProduct({benchmark::CreateDenseRange(1, 12, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 24, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,9 +44,7 @@ const MusicRow MUSIC_ROWS[] = {
     {{42}, {13, -1}},
 };
 
-constexpr int CLASS0_ALT_START = 188;
 constexpr int CLASS0_ALT_START_WIDE = 150;
-constexpr int CLASS3_ALT_START = 600;
 constexpr int CLASS3_ALT_START_WIDE = 568;
 
 constexpr StageDisplay DEFAULT_DISPLAY = {

@@ -6,6 +6,10 @@
 
 constexpr int STAGE_COUNT = 43;
 
+// The first slots of the class-0 and class-3 alternate bands when a stage leaves them empty.
+constexpr int16_t CLASS0_ALT_START = 188;
+constexpr int16_t CLASS3_ALT_START = 600;
+
 // True when the stage has an easier map and the difficulty is EASY (0) or NORMAL (1).
 bool UsesEasyMap(int stage, int difficulty);
 

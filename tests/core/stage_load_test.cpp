@@ -2,6 +2,7 @@
 // keeps inside the stage's bounds as the mech walks, and the exit clears the stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -139,11 +140,11 @@ TEST_F(StageLoadTest, WalkingKeepsTheViewInsideTheBoundsAndTheExitClears) {
   EXPECT_TRUE(game.stageCleared);
 }
 
-// Every stage of the first area that ends through an exit zone, on its normal and its easy
-// map: set down on the ground inside the exit, the mech clears the stage. (Whether the exit
-// can be walked to is the stage compiler's reach check.)
+// Every stage that ends through an exit zone, on its normal and its easy map: set down on
+// the ground inside the exit, the mech clears the stage. (Whether the exit can be walked to
+// is the stage compiler's reach check.)
 TEST_F(StageLoadTest, EveryExitZoneClearsItsStage) {
-  for (int stage : {1, 2, 3, 4, 5, 6, 8, 10, 12}) {
+  for (int stage : {1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17, 18}) {
     WriteStageMaps(stage);
     for (int difficulty : {0, 3}) {
       SCOPED_TRACE("stage " + std::to_string(stage) + " difficulty " + std::to_string(difficulty));
@@ -164,6 +165,31 @@ TEST_F(StageLoadTest, EveryExitZoneClearsItsStage) {
       EXPECT_TRUE(game.stageCleared);
     }
   }
+}
+
+// Playing on from the base into the city: stage 13 loads after stage 12 with the city's
+// army and backdrop set, in silence, though none of their pictures exist in this folder
+// (each loads as handle 0), and the mech stands on its street waiting for the opening hop.
+TEST_F(StageLoadTest, TheCityLoadsAfterTheBase) {
+  WriteStageMaps(12);
+  WriteStageMaps(13);
+  game.Stage = 12;
+  ResetStageForPlay();
+  ASSERT_TRUE(LoadStage(12));
+  EXPECT_EQ(stageAssets.LoadedEnemyArea, 0);
+  game.Stage = 13;
+  ResetStageForPlay();
+  ASSERT_TRUE(LoadStage(13));
+  EXPECT_EQ(stageAssets.LoadedEnemyArea, 1);
+  EXPECT_EQ(stageAssets.LoadedBackdropSet, 13);
+  EXPECT_EQ(stageAssets.StageMusicTrack, -1);
+  EXPECT_EQ(world.StageCounter, 0) << "the hop has not begun";
+  ClearPlayerMotion();
+  PlaceStageStart();
+  const double startY = player.Y;
+  for (int frame = 0; frame < 60; ++frame) PlayFrame();
+  EXPECT_EQ(player.Y, startY) << "the mech stands on the street";
+  EXPECT_FALSE(game.stageCleared);
 }
 
 }  // namespace

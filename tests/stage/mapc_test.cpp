@@ -307,6 +307,159 @@ TEST(StageCompiler, RefusesBrokenStages) {
   }
 }
 
+// Placements against the stage's catalogue: each refusal names the stage, the cell and the rule.
+TEST(StageCompiler, ChecksPlacementsAgainstTheCatalogue) {
+  struct Case {
+    int stage;
+    const char* enemy;  // the key entry of 'e', placed at (9, 12)
+    const char* expected;  // "" = the stage compiles
+  };
+  const Case cases[] = {
+      {16, "enemy 1:27 wave 0", "stage16: cell (9, 12): enemy 'e' (1:27): stage 16 has no type 27 (its own types: 24, 25, 26)"},
+      {16, "enemy 2:4 wave 0", "stage16: cell (9, 12): enemy 'e' (2:4): the city has no standard type 4"},
+      {16, "enemy 1:40 wave 0", "stage16: cell (9, 12): enemy 'e' (1:40): stage 16 has no type 40"},
+      {16, "enemy 1:24 wave 0 required", ""},
+      {13, "enemy 1:9 wave 0", ""},  // only stage 13's own rules refuse it, not its placement
+      {15, "enemy 3:24 wave 0", "stage15: cell (9, 12): enemy 'e' (3:24): a boss is fought in class 1 or 2"},
+      {14, "enemy 1:24 wave 0 required", "stage14: cell (9, 12): enemy 'e' (1:24): machinery and scenery never die"},
+      {6, "enemy 1:26 wave 0", "stage06: cell (9, 12): enemy 'e' (1:26): scenery is drawn with the backdrop, in class 0"},
+      {16, "enemy 0:5 wave 0 param 16", "stage16: cell (9, 12): enemy 'e' (0:5): stage 16 opens no alternate band for class 0"},
+      {16, "enemy 2:5 wave 0 param 17", ""},
+      {8, "enemy 0:5 wave 0 param 16", ""},
+      {22, "enemy 3:5 wave 0 param 18", "stage22: cell (9, 12): enemy 'e' (3:5): stage 22 opens no alternate band for class 3"},
+      {90, "enemy 1:40 wave 0", ""},  // no catalogue beyond the game's stages
+  };
+  for (const Case& c : cases) {
+    Source s;
+    s.header = "stage " + std::to_string(c.stage) + "\nsize 40 16\n";
+    s.key.push_back(std::string("e = ") + c.enemy);
+    s.Put(9, 12, 'e');
+    mapc::CompiledStage compiled;
+    std::vector<std::string> errors;
+    bool ok = Compile(s, &compiled, &errors);
+    std::string all = AllErrors(errors);
+    if (c.expected[0] == 0) {
+      EXPECT_EQ(all.find("enemy 'e'"), std::string::npos) << c.stage << " " << c.enemy << ":\n" << all;
+      if (c.stage == 16 || c.stage == 8 || c.stage == 90) EXPECT_TRUE(ok) << c.enemy << ":\n" << all;
+    } else {
+      EXPECT_FALSE(ok) << c.enemy;
+      EXPECT_NE(all.find(c.expected), std::string::npos) << c.enemy << ":\n" << all;
+    }
+  }
+}
+
+// Widens the small stage to `columns`, the new columns open above its ground.
+void Widen(Source& s, int columns) {
+  s.header = "stage " + s.header.substr(6, s.header.find('\n') - 6) + "\nsize " + std::to_string(columns) + " " +
+             std::to_string(s.rows.size()) + "\n";
+  for (size_t r = 0; r < s.rows.size(); ++r) s.rows[r].resize(columns, r >= 13 ? '#' : '.');
+}
+
+// Deepens it to `rows`, the new rows solid ground.
+void Deepen(Source& s, int rows) {
+  s.header = s.header.substr(0, s.header.find("size")) + "size " + std::to_string(s.rows[0].size()) + " " +
+             std::to_string(rows) + "\n";
+  s.rows.resize(rows, std::string(s.rows[0].size(), '#'));
+}
+
+// The needs of the scripts and machinery of stages 13..43, one case or more per rule.
+TEST(StageCompiler, RefusesWhatAStageScriptCannotWorkWith) {
+  struct Case {
+    int stage;
+    const char* rule;
+    void (*breakIt)(Source&);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {13, "a roof over the hop", [](Source& s) { s.Put(3, 10, '#'); },
+       "stage13: cell (3, 10): the stage opens with a hop: the start needs 3 open rows"},
+      {18, "a full jump's headroom", [](Source& s) { s.Put(3, 8, '#'); },
+       "stage18: cell (3, 8): the stage opens with a hop: the start needs 5 open rows"},
+      {13, "a pit where the script walks", [](Source& s) { Dig(s, 8, 9); },
+       "stage13: cell (8, 13): the script walks the mech right after its hop"},
+      {13, "no carrier", [](Source&) {}, "stage13: the stage's type 24 (its machinery) is not placed"},
+      {14, "a map too narrow for the script", [](Source&) {},
+       "stage14: the script clears columns 147..157, rows 6..10: the map must hold them"},
+      {14, "no block where the script clears", [](Source& s) { Widen(s, 170); },
+       "stage14: cell (147, 6): the script clears columns 147..157, rows 6..10: a solid block must stand exactly there"},
+      {15, "no gate", [](Source&) {}, "stage15: the boss holds a gate shut: the stage needs a gate before its exit zone"},
+      {15, "the exit before the gate",
+       [](Source& s) { s.key.push_back("g = gate wave 0 from-right"); s.Put(20, 11, 'g'); },
+       "stage15: cell (20, 11): the exit zone must lie behind the gate"},
+      {15, "the boss not required",
+       [](Source& s) { s.key.push_back("B = enemy 2:24 wave 0"); s.Put(28, 12, 'B'); },
+       "stage15: the boss (type 24, class 1 or 2) must be placed 'required'"},
+      {17, "an arena too narrow for the boss",
+       [](Source& s) { s.key.push_back("B = enemy 2:24 wave 0 required"); s.Put(20, 12, 'B'); },
+       "stage17: cell (20, 12): the boss keeps its distance across its arena: the floor under it is 1280 px wide, it needs 1300"},
+      {19, "no floor in row 18", [](Source&) {}, "stage19: the run's floor lies in row 18: only 0 of its 40 cells are floor"},
+      {19, "the bottom bound above the hazard", [](Source&) {}, "stage19: the bottom bound must reach y 608"},
+      {19, "an exit zone where the boss opens the exit", [](Source&) {}, "stage19: the stage's machinery opens the exit"},
+      {19, "a seam in the looping terrain", [](Source& s) { s.Put(39, 12, '#'); },
+       "stage19: cell (39, 12): the terrain loops across the map: its last column must join its first"},
+      {20, "a lift outside its corridor",
+       [](Source& s) { s.key.push_back("y = enemy 1:24 wave 0"); s.Put(20, 12, 'y'); },
+       "stage20: cell (20, 12): type 24 runs only in columns 96..156"},
+      {23, "the exit level with the start", [](Source&) {},
+       "stage23: cell (34, 12): the stage is a climb: its exit zone must lie 20 rows or more above the start"},
+      {25, "no flight zones", [](Source&) {}, "stage25: the stage's script reads zone A1: mark it"},
+      {25, "a short flight", [](Source&) {}, "stage25: the stage's machinery needs a map of at least 300 columns"},
+      {27, "no required group", [](Source&) {}, "stage27: the stage's script waits for a required group"},
+      {29, "floor in the hazard",
+       [](Source& s) {
+         Deepen(s, 30);
+         for (int r = 13; r < 23; ++r) s.rows[r].replace(20, 6, "......");
+       },
+       "stage29: cell (20, 23): floor at y 736 lies in the hazard below y 702"},
+      {37, "a tile beyond the cloud sheet", [](Source& s) { s.key.push_back("o = back 400"); s.decor = "..o\n"; },
+       "stage37: cell (2, 0): terrain tile 400: the stage's terrain sheet holds only 160 tiles"},
+      {40, "a small map for the elevator", [](Source&) {},
+       "stage40: the stage's machinery needs a map of at least 141 columns and 100 rows"},
+      {41, "no elevator", [](Source&) {}, "stage41: the stage's type 24 (its machinery) is not placed"},
+      {16, "no exit zone",
+       [](Source& s) { s.Put(34, 10, '.'); s.Put(37, 12, '.'); s.objects = {"boss-exit right", "goal 30 10 35 12"}; },
+       "stage16: nothing on this stage opens an exit: it needs an exit zone"},
+  };
+  for (const Case& c : cases) {
+    Source s;
+    s.header = "stage " + std::to_string(c.stage) + "\nsize 40 16\n";
+    c.breakIt(s);
+    mapc::CompiledStage compiled;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(Compile(s, &compiled, &errors)) << c.stage << " " << c.rule;
+    EXPECT_NE(AllErrors(errors).find(c.expected), std::string::npos) << c.stage << " " << c.rule << ":\n" << AllErrors(errors);
+  }
+}
+
+// A boss stage that gives its boss what it needs compiles, and the block stage 14's script
+// clears counts as open for the route: the exit behind it is reached through it.
+TEST(StageCompiler, AcceptsStagesThatMeetTheirScripts) {
+  Source boss;
+  boss.header = "stage 15\nsize 40 16\n";
+  boss.key.push_back("g = gate wave 0 from-left");
+  boss.key.push_back("B = enemy 2:24 wave 0 required");
+  boss.Put(20, 11, 'g');
+  boss.Put(28, 12, 'B');
+  mapc::CompiledStage compiled;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(Compile(boss, &compiled, &errors)) << AllErrors(errors);
+
+  Source district;
+  district.header = "stage 14\nsize 40 16\n";
+  Widen(district, 170);
+  district.Put(34, 10, '.');
+  district.Put(37, 12, '.');
+  district.Put(162, 8, 'x');
+  district.Put(165, 10, 'x');
+  // A wall from the roof to the ground, but for the scripted block a jump above the floor.
+  for (int r = 0; r < 13; ++r) district.rows[r].replace(147, 11, std::string(11, '#'));
+  for (int r = 11; r < 13; ++r) district.rows[r].replace(140, 30, std::string(30, '#'));
+  district.key.push_back("m = enemy 0:24 wave 0");
+  district.Put(10, 5, 'm');
+  errors.clear();
+  EXPECT_TRUE(Compile(district, &compiled, &errors)) << AllErrors(errors);
+}
+
 TEST(StageSourceParser, NamesTheLineOfAMistake) {
   struct Case {
     const char* text;

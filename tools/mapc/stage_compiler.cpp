@@ -6,6 +6,7 @@
 #include "decor_anchor.h"
 #include "reach_check.h"
 #include "route_rules.h"
+#include "stage_rules.h"
 #include "terrain_tiles.h"
 
 namespace mapc {
@@ -90,6 +91,7 @@ struct Build {
   };
   std::vector<Gate> gates;
   std::vector<std::pair<int, int>> waveCells[6];
+  std::vector<PlacedEnemy> placed;
   int bounds[4] = {0, 0, 0, 0};
 
   Cell& At(int c, int r) { return cells[size_t(r) * width + c]; }
@@ -173,9 +175,10 @@ struct Build {
     cell.attributeOwner = owner;
   }
 
-  void ApplyEnemy(int c, int r, const KeyEntry& e) {
+  void ApplyEnemy(int c, int r, const KeyEntry& e, bool gate = false) {
     Cell& cell = At(c, r);
     cell.spawnType = e.type;
+    placed.push_back({c, r, e.symbol, e.type, e.required, e.param, gate});
     static const int VARIANT_OFFSET[3] = {1, 9, 25};
     PlaceAttribute(c, r, e.wave + VARIANT_OFFSET[e.spawnVariant], "enemy '" + std::string(1, e.symbol) + "'");
     waveCells[e.wave].push_back({c, r});
@@ -212,7 +215,7 @@ struct Build {
       case KEY_GATE: {
         KeyEntry gate = e;
         gate.required = false;
-        ApplyEnemy(c, r, gate);
+        ApplyEnemy(c, r, gate, true);
         gates.push_back({c, r, &e});
         break;
       }
@@ -495,6 +498,35 @@ struct Build {
     if (anyWave && zones[0][0].Empty()) FailStage("the stage has waves but no set-A zone A0");
   }
 
+  // The stage's catalogue and the needs of its scripts and machinery.
+  void CheckStageNeeds() {
+    StageFacts facts;
+    facts.stage = source.stage;
+    facts.width = width;
+    facts.height = height;
+    for (const Cell& cell : cells) {
+      facts.codes.push_back(cell.code);
+      facts.tiles.push_back(cell.tile);
+    }
+    facts.startColumn = starts[0].first;
+    facts.startRow = starts[0].second;
+    std::copy(bounds, bounds + 4, facts.bounds);
+    facts.hasExit = !exitBox.Empty();
+    facts.exitBox[0] = exitBox.left;
+    facts.exitBox[1] = exitBox.top;
+    facts.exitBox[2] = exitBox.right;
+    facts.exitBox[3] = exitBox.bottom;
+    facts.bossExit = source.bossExit >= 0;
+    for (int z = 0; z < 6; ++z) facts.zoneA[z] = !zones[0][z].Empty();
+    facts.enemies = placed;
+    for (const auto& failures : {CheckCatalogue(facts), CheckStageRules(facts)}) {
+      for (const RuleFailure& f : failures) {
+        if (f.column < 0) FailStage(f.rule);
+        else Fail(f.column, f.row, f.rule);
+      }
+    }
+  }
+
   FmfImage Encode() {
     FmfImage image;
     image.Reset(uint32_t(width), uint32_t(height), 5, FMF_EMPTY_CELL);
@@ -537,11 +569,14 @@ struct Build {
     CheckWaves();
     if (errors->size() != before) return false;
     CheckRouteRules();
+    CheckStageNeeds();
+    if (errors->size() != before) return false;
     ReachInput reach;
     reach.width = width;
     reach.height = height;
     reach.codes.resize(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) reach.codes[i] = cells[i].code;
+    OpenScriptedPassages(source.stage, width, height, &reach.codes);
     reach.startColumn = starts[0].first;
     reach.startRow = starts[0].second;
     reach.bounds = {bounds[0], bounds[1], bounds[2], bounds[3]};
@@ -550,7 +585,7 @@ struct Build {
     reach.rides = source.rides;
     reach.stride = ROUTE_STRIDE;
     std::string unreachable;
-    if (!CheckReach(reach, &unreachable)) FailStage(unreachable);
+    if (WalkingRouteChecked(source.stage) && !CheckReach(reach, &unreachable)) FailStage(unreachable);
     if (errors->size() != before) return false;
     *out = Encode();
     return true;
