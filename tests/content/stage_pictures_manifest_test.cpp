@@ -26,9 +26,8 @@ using namespace assetgen;
 
 namespace {
 
-// Stages whose pictures are not all in the manifest yet (areas 2 to 4 of the game).
-const std::set<int> STAGES_WITHOUT_CONTENT = {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                                              28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
+// Stages whose pictures are not all in the manifest yet: none since the last area was drawn.
+const std::set<int> STAGES_WITHOUT_CONTENT = {};
 
 struct LoadedPicture {
   std::string list;  // which table names it

@@ -80,8 +80,9 @@ constexpr StageRule STAGE_RULES[] = {
     {19, BOTTOM_AT_LEAST, 608, 0, 0, 0},
     {19, BEHAVIOUR_EXIT, 0, 0, 0, 0},
     {19, SEAMLESS, 0, 0, 0, 0},
-    {20, PLACES, 24, 0, 0, 0},
+    {20, PLACES, 25, 0, 0, 0},  // the crane line that sends the lifts across
     {20, TYPE_IN_COLUMNS, 24, 96, 156, 0},
+    {20, TYPE_IN_COLUMNS, 25, 96, 156, 0},
     {21, GATE_BEFORE_EXIT, 0, 0, 0, 0},
     {21, BOSS_REQUIRED, 24, 0, 0, 0},
     {23, EXIT_ABOVE_START, 20, 0, 0, 0},
