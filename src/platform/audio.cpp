@@ -59,7 +59,7 @@ int ClaimChannel() {
 
 int LoadSound(const char* path, int buffers) {
   if (!AudioAvailable() || path == nullptr) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV(path);
+  Mix_Chunk* chunk = Mix_LoadWAV(internal::StoredPath(path).c_str());
   if (chunk == nullptr) return 0;
   SoundEntry entry;
   entry.chunk = chunk;
@@ -127,7 +127,7 @@ void SetSoundVolume(int handle, int volume) {
 
 int LoadMusicStream(const char* path) {
   if (!AudioAvailable() || path == nullptr) return 0;
-  Mix_Music* music = Mix_LoadMUS(path);
+  Mix_Music* music = Mix_LoadMUS(internal::StoredPath(path).c_str());
   if (music == nullptr) return 0;
   for (size_t i = 0; i < musics.size(); ++i) {
     if (musics[i].music == nullptr) {

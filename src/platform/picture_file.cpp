@@ -84,8 +84,9 @@ PictureKind ReadPictureFile(const char* path, std::string* bytes) {
   // No picture of the game comes near this: the largest possible one, uncompressed.
   constexpr uintmax_t MAX_FILE_BYTES = uintmax_t(MAX_PICTURE_SIDE * MAX_PICTURE_SIDE * 4 + 4096);
   std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > MAX_FILE_BYTES || !ReadDataFile(path, bytes)) return PictureKind::NONE;
+  const std::string stored = StoredPath(path);
+  const uintmax_t size = std::filesystem::file_size(stored, error);
+  if (error || size > MAX_FILE_BYTES || !ReadDataFile(stored.c_str(), bytes)) return PictureKind::NONE;
   return CheckPictureFile(*bytes);
 }
 

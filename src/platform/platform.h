@@ -219,6 +219,10 @@ bool ReadDataLines(const char* path, int maxBytes, int maxLines, bool stopAtEmpt
 bool WriteFileAtomic(const char* path, const std::string& contents);
 bool MakeDirectory(const char* path);
 bool FileExists(const char* path);
+// Whether settings, records, saves and screenshots can be written into the game directory
+// (the working directory): a game unpacked where the player may not write (Program Files,
+// a read-only medium) cannot.
+bool GameDirectoryWritable();
 // Makes the executable's own directory the working directory (data/ sits beside it), or
 // the directory a developer driver chose with OverrideGameDirectory.
 void EnterGameDirectory();

@@ -84,6 +84,11 @@ bool ResolveImage(int handle, ImageRef* out);
 // anything else (and for a file that cannot be read).
 enum class PictureKind { NONE, BMP, PNG };
 PictureKind ReadPictureFile(const char* path, std::string* bytes);
+// The name a game file is stored under in this game directory. A case-blind file system (the
+// Windows one) cannot hold two files whose names differ only in case, so the Windows package
+// stores all but one of each such group under another name and lists them in
+// data/stored_names.txt ("name<TAB>stored name" a line); every other name is its own.
+std::string StoredPath(const char* path);
 pixman_image_t* CanvasImage(int handle);
 // A premultiplied picture made of an ARGB8888 surface (not premultiplied), which it takes
 // over: the surface lives as long as the picture. nullptr (the surface freed) on failure.

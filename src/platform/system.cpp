@@ -11,13 +11,45 @@
 
 #include "platform/platform_internal.h"
 
+#if defined(_WIN32)
+// Last, so that its macros (LoadImage, DrawText...) cannot rename the game's own functions.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace platform {
 namespace {
 
 // The wait sleeps until this many microseconds before its deadline and spins the rest:
 // enough to absorb the scheduler's usual wake-up lateness (about 50-140 us once the timer slack
 // is taken away, see Init), little enough to keep an idle game off the CPU.
+#if defined(_WIN32)
+// Windows wakes a plain sleep on its timer ticks (a millisecond apart at best, the period SDL
+// asks for at start); a high-resolution waitable timer (Windows 10 1803 and later) wakes within
+// a fraction of one. Where there is none the margin covers a whole tick.
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+HANDLE PreciseTimer() {
+  static HANDLE timer =
+      CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+  return timer;
+}
+int64_t SpinMarginUs() { return PreciseTimer() != nullptr ? 600 : 2000; }
+void SleepUs(int64_t us) {
+  LARGE_INTEGER due;
+  due.QuadPart = -us * 10;  // relative, in 100 ns steps
+  if (PreciseTimer() != nullptr && SetWaitableTimer(PreciseTimer(), &due, 0, nullptr, nullptr, FALSE)) {
+    WaitForSingleObject(PreciseTimer(), INFINITE);
+    return;
+  }
+  Sleep(DWORD(us / 1000));
+}
+#else
 constexpr int64_t SPIN_MARGIN_US = 150;
+int64_t SpinMarginUs() { return SPIN_MARGIN_US; }
+void SleepUs(int64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+#endif
 
 bool virtualClock = false;
 uint32_t virtualNow = 0;
@@ -55,8 +87,8 @@ void WaitUntilMs(uint32_t deadline) {
   int64_t target = int64_t(deadline) * 1000;
   for (;;) {
     int64_t left = target - MicrosNow();
-    if (left <= SPIN_MARGIN_US) break;
-    std::this_thread::sleep_for(std::chrono::microseconds(left - SPIN_MARGIN_US));
+    if (left <= SpinMarginUs()) break;
+    SleepUs(left - SpinMarginUs());
   }
   while (int32_t(NowMs() - deadline) < 0) {
   }
@@ -109,7 +141,7 @@ uint64_t RandomState() { return randomState; }
 void SetRandomState(uint64_t state) { randomState = state; }
 
 bool ReadDataFile(const char* path, std::string* contents) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(internal::StoredPath(path), std::ios::binary);
   if (!file) return false;
   std::ostringstream buffer;
   buffer << file.rdbuf();
@@ -144,7 +176,7 @@ bool MakeDirectory(const char* path) {
 
 bool FileExists(const char* path) {
   std::error_code error;
-  return std::filesystem::exists(path, error);
+  return std::filesystem::exists(internal::StoredPath(path), error);
 }
 
 bool WriteFileAtomic(const char* path, const std::string& contents) {
@@ -185,7 +217,8 @@ void EnterGameDirectory() {
   }
   char* base = SDL_GetBasePath();
   if (base == nullptr) return;
-  std::filesystem::current_path(base, error);
+  // UTF-8 on every system: a Windows folder named in the player's own alphabet stays found.
+  std::filesystem::current_path(std::filesystem::path(reinterpret_cast<const char8_t*>(base)), error);
   SDL_free(base);
 }
 

@@ -33,7 +33,7 @@ TTF_Font* Font() {
   if (font == nullptr && !fontTried) {
     fontTried = true;
     for (const char* path : FONT_PATHS) {
-      font = TTF_OpenFont(path, FONT_SIZE);
+      font = TTF_OpenFont(internal::StoredPath(path).c_str(), FONT_SIZE);
       if (font != nullptr) break;
     }
     if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

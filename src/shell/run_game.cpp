@@ -30,6 +30,11 @@
 namespace {
 
 constexpr const char* MISSING_FILE_TITLE = "GRAVEL_TITAN - missing file";
+constexpr const char* READ_ONLY_TITLE = "GRAVEL_TITAN - nothing can be saved";
+constexpr const char* READ_ONLY_TEXT =
+    "The game cannot write into its own folder, so settings, best scores, saves and screenshots "
+    "will not be kept. Move the whole game folder to a place where you may write (not Program "
+    "Files) and start it from there.";
 
 // Why the game had to stop: empty while all is well. A player sees it in a message box,
 // and the program ends with a failure status.
@@ -161,6 +166,8 @@ int RunGame() {
     platform::ShowErrorMessage(MISSING_FILE_TITLE, fatalProblem.c_str());
     return 1;
   }
+  // The game still plays; the player learns at once why nothing will be kept.
+  if (!platform::GameDirectoryWritable()) platform::ShowErrorMessage(READ_ONLY_TITLE, READ_ONLY_TEXT);
   LoadSettings();
   if (!platform::Init()) return -1;
   for (bool firstPass = true;; firstPass = false) {
