@@ -4,32 +4,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "support/bmp_bytes.h"
 #include "support/harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A w x 1 uncompressed 24-bit BMP, every pixel grey.
+// A w x 1 picture, every pixel grey.
 std::string GreyBmp(int width) {
-  const int rowBytes = (width * 3 + 3) / 4 * 4;
-  std::string b(54, '\0');
-  auto put32 = [&b](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(width));
-  put32(22, 1);
-  b[26] = 1;
-  b[28] = 24;
-  b += std::string(size_t(rowBytes), '\x80');
-  put32(2, uint32_t(b.size()));
-  return b;
+  return test::BmpBytes(width, 1, std::vector<uint32_t>(size_t(width), 0x808080));
 }
 
 int LoadedWidth(const char* path) {
@@ -67,7 +54,9 @@ TEST(GameFiles, NamesThatDifferOnlyInCaseReachTheirOwnFiles) {
   for (const Case& c : cases) {
     std::string text;
     EXPECT_EQ(platform::ReadDataFile(c.asked, &text), c.contents != nullptr) << c.asked;
-    if (c.contents != nullptr) EXPECT_EQ(text, c.contents) << c.asked;
+    if (c.contents != nullptr) {
+      EXPECT_EQ(text, c.contents) << c.asked;
+    }
     EXPECT_EQ(platform::FileExists(c.asked), c.contents != nullptr) << c.asked;
   }
   EXPECT_EQ(LoadedWidth("data/bullet/b_small.png"), 2);
