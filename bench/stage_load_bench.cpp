@@ -48,7 +48,7 @@ void BM_LoadStage(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStage)
     ->ArgNames({"stage", "cold"})
-    ->ArgsProduct({benchmark::CreateDenseRange(1, 24, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 43, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
