@@ -8,18 +8,11 @@
 
 #include "generate.h"
 #include "manifest.h"
+#include "project_manifest.h"
 
 using namespace assetgen;
 
 namespace {
-
-std::vector<ManifestEntry> Manifest() {
-  std::vector<ManifestEntry> entries;
-  std::string error;
-  EXPECT_TRUE(ReadManifestDir(std::string(GT_SOURCE_DIR) + "/content/manifest", &entries, &error))
-      << error;
-  return entries;
-}
 
 // The same entry with its army= key set to area (0 the industrial base).
 ManifestEntry WithArmy(ManifestEntry e, int area) {
@@ -33,7 +26,7 @@ ManifestEntry WithArmy(ManifestEntry e, int area) {
 
 TEST(ArmyColours, EverySheetMarkedWithAnArmyChangesWithItsArmysColours) {
   int marked = 0;
-  for (const ManifestEntry& e : Manifest()) {
+  for (const ManifestEntry& e : test::ProjectManifest()) {
     if (e.kind != AssetKind::IMAGE || ArgInt(e, "army", 0) == 0) continue;
     ++marked;
     SCOPED_TRACE(e.file + ":" + std::to_string(e.line) + " " + e.path);

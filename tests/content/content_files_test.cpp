@@ -17,19 +17,12 @@
 #include "generate.h"
 #include "image_io.h"
 #include "manifest.h"
+#include "project_manifest.h"
 #include "support/skip.h"
 
 using namespace assetgen;
 
 namespace {
-
-std::vector<ManifestEntry> Manifest() {
-  std::vector<ManifestEntry> entries;
-  std::string error;
-  EXPECT_TRUE(ReadManifestDir(std::string(GT_SOURCE_DIR) + "/content/manifest", &entries, &error))
-      << error;
-  return entries;
-}
 
 // The kinds the build was configured to generate.
 std::set<AssetKind> GeneratedKinds() {
@@ -121,7 +114,7 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
   std::set<AssetKind> kinds = GeneratedKinds();
   std::set<std::string> notGenerated;
   int checked = 0;
-  for (const ManifestEntry& e : Manifest()) {
+  for (const ManifestEntry& e : test::ProjectManifest()) {
     if (!kinds.count(e.kind)) {
       notGenerated.insert(KindName(e.kind));
       continue;
@@ -173,7 +166,7 @@ TEST(ContentFiles, EveryGeneratedFileHasTheStatedFormatAndSize) {
 // tinted toward magenta.
 TEST(ContentFiles, PicturesReadBackExactlyWithoutMagentaFringes) {
   if (!ImagesGenerated()) GT_SKIP(NO_IMAGES);
-  for (const ManifestEntry& e : Manifest()) {
+  for (const ManifestEntry& e : test::ProjectManifest()) {
     if (e.kind != AssetKind::IMAGE) continue;
     SCOPED_TRACE(e.path);
     Picture read;
@@ -198,7 +191,7 @@ TEST(ContentFiles, PicturesReadBackExactlyWithoutMagentaFringes) {
 
 TEST(ContentFiles, AnimationFramesChangeFromFrameToFrame) {
   if (!ImagesGenerated()) GT_SKIP(NO_IMAGES);
-  for (const ManifestEntry& e : Manifest()) {
+  for (const ManifestEntry& e : test::ProjectManifest()) {
     if (e.kind != AssetKind::IMAGE || e.cut.count < 2 || Arg(e, "tiles") == "1") continue;
     SCOPED_TRACE(e.path);
     bool bmp = FormatOfPath(e.path) == ImageFormat::BMP;
@@ -216,7 +209,7 @@ TEST(ContentFiles, GeneratingAgainGivesIdenticalBytes) {
   if (!ImagesGenerated()) GT_SKIP(NO_IMAGES);
   std::set<std::string> recipes;
   int compared = 0;
-  for (const ManifestEntry& e : Manifest()) {
+  for (const ManifestEntry& e : test::ProjectManifest()) {
     // One sheet of every image recipe, the smaller ones, keeps the test quick.
     if (e.kind != AssetKind::IMAGE || recipes.count(e.recipe)) continue;
     if (SheetWidth(e.cut) * SheetHeight(e.cut) > 600 * 600) continue;
