@@ -140,7 +140,9 @@ TEST_F(MissileFrameTest, SeekingShotsAreOfferedAMissileInClearSight) {
     shot.HomingTarget = HomingOffer{};
     MissileFrame();
     EXPECT_EQ(shot.HomingTarget.Offered, type == SHOT_MISSILE);
-    if (type == SHOT_MISSILE) EXPECT_EQ(shot.HomingTarget.X, m->X);
+    if (type == SHOT_MISSILE) {
+      EXPECT_EQ(shot.HomingTarget.X, m->X);
+    }
     EXPECT_EQ(m->Hp, 10);
   }
 }

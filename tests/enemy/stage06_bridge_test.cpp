@@ -73,7 +73,9 @@ TEST_P(BridgeByStageTest, ItsDeckFillsTheGapUntilItIsShotAwayThenItFallsInPieces
   int opened = -1;
   for (int frame = 0; frame < 100 && opened < 0; ++frame) {
     Run(span);
-    if (frame == 0) EXPECT_FALSE(BodyHittable(span));
+    if (frame == 0) {
+      EXPECT_FALSE(BodyHittable(span));
+    }
     if (DeckCells() == 0) opened = frame;
   }
   EXPECT_GE(opened, 40);

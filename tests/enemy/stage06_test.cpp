@@ -51,7 +51,9 @@ TEST_F(Stage06Test, TheSkyBattleFillsItsLayersAndNeverTouchesTheMech) {
     const Enemy& e = EnemyPool[slot];
     if (e.State == ENEMY_FREE) continue;
     EXPECT_EQ(e.HitClass, 0) << "scenery type " << e.Type;
-    if (e.Type != 25) EXPECT_GT(e.Layer, 1) << "type " << e.Type << " on a far layer";
+    if (e.Type != 25) {
+      EXPECT_GT(e.Layer, 1) << "type " << e.Type << " on a far layer";
+    }
   }
 }
 

@@ -217,7 +217,9 @@ TEST_F(Stage07Test, TheBeamChargesThenFiresBoundToTheGun) {
     EXPECT_EQ(frames + 1, c.chargeFrames) << "counting the frame it braced on";
     ASSERT_EQ(CountBullets(BEAM), 1);
     for (const EnemyBullet& b : EnemyBulletPool) {
-      if (b.State != BULLET_FREE && b.Type == BEAM) EXPECT_EQ(BoundPartOf(b), &gun);
+      if (b.State != BULLET_FREE && b.Type == BEAM) {
+        EXPECT_EQ(BoundPartOf(b), &gun);
+      }
     }
     const double aimed = gun.TargetAngle;
     player.X = 40;  // the mech dashes away under the beam

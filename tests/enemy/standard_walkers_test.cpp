@@ -188,7 +188,9 @@ TEST_F(SoldierTest, TheCarbineFiresABurstOfThreeWhileTheBodyWaitsForIt) {
   EXPECT_EQ(BulletsOut(), 3);
   EXPECT_LT(frames, 40);
   for (const EnemyBullet& b : EnemyBulletPool) {
-    if (b.State != BULLET_FREE) EXPECT_EQ(b.MoveAngle, 0) << "level, at the mech on its right";
+    if (b.State != BULLET_FREE) {
+      EXPECT_EQ(b.MoveAngle, 0) << "level, at the mech on its right";
+    }
   }
   Run(e, 30);
   EXPECT_EQ(BulletsOut(), 3) << "a pause before the next burst";

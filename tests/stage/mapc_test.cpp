@@ -340,7 +340,9 @@ TEST(StageCompiler, ChecksPlacementsAgainstTheCatalogue) {
     std::string all = AllErrors(errors);
     if (c.expected[0] == 0) {
       EXPECT_EQ(all.find("enemy 'e'"), std::string::npos) << c.stage << " " << c.enemy << ":\n" << all;
-      if (c.stage == 16 || c.stage == 8 || c.stage == 90) EXPECT_TRUE(ok) << c.enemy << ":\n" << all;
+      if (c.stage == 16 || c.stage == 8 || c.stage == 90) {
+        EXPECT_TRUE(ok) << c.enemy << ":\n" << all;
+      }
     } else {
       EXPECT_FALSE(ok) << c.enemy;
       EXPECT_NE(all.find(c.expected), std::string::npos) << c.enemy << ":\n" << all;

@@ -48,8 +48,11 @@ TEST(ConvertTileValue, SheetRowInTheHighByteColumnInTheLowByte) {
   for (const Case& c : cases) {
     int32_t tile = 12345;
     EXPECT_EQ(ConvertTileValue(c.value, &tile), c.converts) << std::hex << c.value;
-    if (c.converts) EXPECT_EQ(tile, c.tile) << std::hex << c.value;
-    else EXPECT_EQ(tile, 12345) << "an empty cell leaves the destination alone";
+    if (c.converts) {
+      EXPECT_EQ(tile, c.tile) << std::hex << c.value;
+    } else {
+      EXPECT_EQ(tile, 12345) << "an empty cell leaves the destination alone";
+    }
   }
 }
 
