@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -152,6 +153,31 @@ TEST(BackdropSheet, FarAndNearLayersStayDarkerThanTheGround) {
       ASSERT_GT(count, 0u) << file;
       EXPECT_LT(sum / count, ground) << file << " is brighter on average than the ground";
     }
+  }
+}
+
+// The far panoramas repeat as the camera travels: in each row of the sky (the upper three
+// quarters, above the skylines), the step from the last column to the first may be no sharper
+// than the steps beside it, or the sky shows a seam at every repeat.
+TEST(BackdropSheet, FarPanoramasWrapWithoutASeam) {
+  for (const char* set : SETS) {
+    SCOPED_TRACE(set);
+    Sheet backdrop(set, "mapb.bmp");
+    ASSERT_NE(backdrop.surface, nullptr);
+    const SDL_Surface* s = backdrop.surface;
+    const int skyRows = s->h * 3 / 4;
+    double excess = 0;
+    for (int y = 0; y < skyRows; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      auto step = [row](int a, int b) {
+        int sum = 0;
+        for (int shift : {0, 8, 16}) sum += std::abs(int(row[a] >> shift & 255) - int(row[b] >> shift & 255));
+        return sum;
+      };
+      const int beside = std::max(step(s->w - 2, s->w - 1), step(0, 1));
+      excess += std::max(0, step(s->w - 1, 0) - beside);
+    }
+    EXPECT_LT(excess / skyRows, 1.0) << "the panorama jumps where it repeats";
   }
 }
 

@@ -29,8 +29,8 @@ void DrawFarBackdrop(cairo_t* cr, const ManifestEntry& e) {
   SkyGradient(cr, 0, 0, w, h * 0.9, FAR_SKY);
   Band(cr, 0, h * 0.9, w, h * 0.1, Hex(0xE8A04A));
   Stars(cr, 0, 0, w, h * 0.45, 420, rng);
-  CloudBank(cairo_get_target(cr), 0, int(h * 0.22), w, int(h * 0.5), 0.36, Hex(0xD88A6A),
-            Hex(0x241C34), 7, w);
+  // The layer repeats as the camera travels, so the cloud bank must wrap without a seam.
+  SeamlessClouds(cr, 0, int(h * 0.22), w, int(h * 0.5), 0.36, Hex(0xD88A6A), Hex(0x241C34), 7);
   Searchlights(cr, w, h * 0.9, 5, Hex(0xBFD8FF, 0.13), rng, w);
   // Two ranks of the plant: a hazy far one and a darker nearer one.
   SkylineStyle far{Hex(0x3A2C40), Hex(0xE8A33D), Hex(0xFF5040), 0.4, 1.0, w};

@@ -39,16 +39,17 @@ void CityFar(cairo_t* cr, int w, int h, uint64_t seed) {
   Stars(cr, 0, 0, w, h * 0.35, 220, rng);
   SeamlessClouds(cr, 0, int(h * 0.3), w, int(h * 0.4), 0.3, Hex(0x8A7078), Hex(0x1C2438), 31);
   // The far rank of the skyline (each rank ends before the wrap: the widest ruin fits in the
-  // space left, so no ruin overlaps its own copy), hazy, with a few lit windows.
+  // space left, so no ruin overlaps its own copy), hazy, with a few lit windows. The ranks
+  // start at different places, so their first walls do not stand in one line at every repeat.
   DrawWrapped(cr, w, [&](cairo_t* c) {
     Rng r(seed + 1);
-    RuinedCity(c, 0, w - 84, h * 0.86, Hex(0x2E3650), Mix(CYAN, Hex(0x2E3650), 0.5), 1.4, r);
+    RuinedCity(c, 40, w - 84, h * 0.86, Hex(0x2E3650), Mix(CYAN, Hex(0x2E3650), 0.5), 1.4, r);
   });
   Haze(cr, 0, h * 0.66, w, h * 0.86, Hex(0x7A5E66, 0.35));
   // The nearer rank, darker, its windows in the city's cyan.
   DrawWrapped(cr, w, [&](cairo_t* c) {
     Rng r(seed + 2);
-    RuinedCity(c, 0, w - 60, h * 0.93, Hex(0x161C2C), Darken(CYAN, 0.2), 1.0, r);
+    RuinedCity(c, 24, w - 60, h * 0.93, Hex(0x161C2C), Darken(CYAN, 0.2), 1.0, r);
   });
   // The river: the dusk reflected in long streaks, the bridges standing in it.
   Band(cr, 0, h * 0.93, w, h * 0.07 + 1, Hex(0x141A2A));
