@@ -1,5 +1,8 @@
 // Plays every stage that has a map, on every difficulty, with the soak bot's input:
-//   gravel_soak <game-dir> [frames-per-stage] [first-stage] [last-stage]
+//   gravel_soak <game-dir> [frames-per-stage] [first-stage] [last-stage] [sample]
+// With "sample" each stage is played once, on a difficulty that turns with the stage number
+// (stage 1 on NORMAL, 2 on HARD, 3 on INSANE, 4 on EASY ...): every stage and every
+// difficulty in a quarter of the time.
 // Each run starts a stage as a new game would, plays the given number of frames (clearing
 // into following stages if the bot gets that far), then holds RESET. A run whose stage loop
 // does not end within a generous margin is a stuck loop and fails the soak, and so does a
@@ -34,12 +37,13 @@ bool StageHasMap(int stage) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: gravel_soak <game-dir> [frames-per-stage] [first-stage] [last-stage]\n");
+    std::fprintf(stderr, "usage: gravel_soak <game-dir> [frames-per-stage] [first-stage] [last-stage] [sample]\n");
     return 2;
   }
   const int framesPerStage = argc > 2 ? std::atoi(argv[2]) : 600;
   const int firstStage = argc > 3 ? std::atoi(argv[3]) : 1;
   const int lastStage = argc > 4 ? std::atoi(argv[4]) : 43;
+  const bool sample = argc > 5 && std::string(argv[5]) == "sample";
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
   int runs = 0;
   for (int difficulty = 0; difficulty < 4 && !stuck; ++difficulty) {
     for (int stage = firstStage; stage <= lastStage && !stuck; ++stage) {
-      if (!StageHasMap(stage)) continue;
+      if (!StageHasMap(stage) || (sample && stage % 4 != difficulty)) continue;
       BeginNewGameAt(stage, difficulty);
       bot.state = uint64_t(difficulty * 100 + stage);
       framesInRun = 0;
