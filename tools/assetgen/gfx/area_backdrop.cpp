@@ -90,16 +90,48 @@ const Recipe RECIPES[] = {
 
 }  // namespace
 
+namespace {
+
+using PanoramaFn = void (*)(cairo_t*, int, int, uint64_t);
+
+// The stages that switch the far layer off (the city's and the armada's interiors, the
+// fortress's lift shaft) see only the near one, whose sky is see-through. The near sheet's
+// upper half, which the other stages never show, holds its lower half once more, laid over
+// the lower half of a far panorama and opaque: those stages look out on the area's own sky
+// instead of a black void.
+void OpaqueNearHalf(cairo_t* cr, PanoramaFn far, int w, int h, uint64_t seed) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  cairo_surface_flush(target);
+  cairo_surface_t* sky = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* skyCr = cairo_create(sky);
+  far(skyCr, w, h, seed);
+  // The near panorama on top of the far one, both from their lower halves.
+  cairo_set_source_surface(skyCr, target, 0, 0);
+  cairo_paint(skyCr);
+  cairo_destroy(skyCr);
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, w, h / 2);
+  cairo_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, sky, 0, -h / 2);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(sky);
+}
+
+}  // namespace
+
 bool AreaBackdrop(cairo_t* cr, const ManifestEntry& e, int set, bool near) {
-  using Fn = void (*)(cairo_t*, int, int, uint64_t);
   struct Row {
     int set;
-    Fn far, near;
+    PanoramaFn far, near;
   };
   const Row ROWS[] = {{13, CityFar, CityNear}, {25, ArmadaFar, ArmadaNear}, {37, FortressFar, FortressNear}};
+  const int w = assetgen::SheetWidth(e.cut), h = assetgen::SheetHeight(e.cut);
   for (const Row& r : ROWS) {
     if (r.set != set) continue;
-    (near ? r.near : r.far)(cr, assetgen::SheetWidth(e.cut), assetgen::SheetHeight(e.cut), HashString(e.path));
+    (near ? r.near : r.far)(cr, w, h, HashString(e.path));
+    if (near) OpaqueNearHalf(cr, r.far, w, h, HashString(e.path) + 1);
     return true;
   }
   return false;
