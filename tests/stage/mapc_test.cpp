@@ -225,6 +225,17 @@ TEST(StageCompiler, MarksTheLipsOfADeadlyDrop) {
   EXPECT_EQ(stageMap.HaikeiTiles[13][10], -1);
 }
 
+// A wall that reaches the map's top row beside a shaft open from top to bottom: its top is
+// the last ground before the drop, and has no row above it for a warning post.
+TEST(StageCompiler, MarksADropBesideAWallUpToTheTopRow) {
+  Source s;
+  Dig(s, 39, 39);
+  for (int r = 0; r < 13; ++r) s.Put(38, r, '#');
+  CompileAndLoad(s);
+  EXPECT_EQ(stageMap.ChikeiTiles[0][38], Tile("pit_lip_right"));
+  EXPECT_EQ(stageMap.HaikeiTiles[15][39], Layouts().backWalls.Find("chasm"));
+}
+
 // One small broken source per rule; the message names the stage, the cell and the rule.
 TEST(StageCompiler, RefusesBrokenStages) {
   struct Case {

@@ -1,6 +1,7 @@
 #include "stage_compiler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "decor_anchor.h"
@@ -94,7 +95,10 @@ struct Build {
   std::vector<PlacedEnemy> placed;
   int bounds[4] = {0, 0, 0, 0};
 
-  Cell& At(int c, int r) { return cells[size_t(r) * width + c]; }
+  Cell& At(int c, int r) {
+    assert(Inside(c, r));
+    return cells[size_t(r) * width + c];
+  }
   bool Inside(int c, int r) const { return c >= 0 && r >= 0 && c < width && r < height; }
 
   void Fail(int c, int r, const std::string& rule) {
@@ -337,8 +341,11 @@ struct Build {
       int s = lip.side < 0 ? 0 : 1;
       Cell& ground = At(lip.column, lip.row);
       if (ground.autoTile && lipTile[s] >= 0) ground.tile = lipTile[s];
-      Cell& above = At(lip.column, lip.row - 1);
-      if (above.tile == NO_TILE && above.code == 0 && postTile[s] >= 0) above.tile = postTile[s];
+      // Ground in the map's top row has no cell above it to carry the post.
+      if (lip.row > 0) {
+        Cell& above = At(lip.column, lip.row - 1);
+        if (above.tile == NO_TILE && above.code == 0 && postTile[s] >= 0) above.tile = postTile[s];
+      }
       int width = 0;
       for (int pit = lip.column + lip.side; pit >= grid.left && pit <= grid.right && FallsOut(grid, pit, lip.row);
            pit += lip.side) {
