@@ -112,6 +112,10 @@ constexpr StageEntry STAGE_ENTRIES[] = {
     {12, 24, Stage12Type24},
     {12, 25, Stage12Type25},
     {12, 26, Stage12Type26},
+    // The armada's last deck ends as the base did: the carrier, its dropship and the lift.
+    {36, 24, Stage12Type24},
+    {36, 25, Stage12Type25},
+    {36, 26, Stage12Type26},
 };
 
 }  // namespace
