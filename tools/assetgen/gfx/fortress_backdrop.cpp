@@ -92,15 +92,21 @@ void FortressNear(cairo_t* cr, int w, int h, uint64_t seed) {
 }
 
 void ClimbSky(cairo_t* cr, int w, int h, int frames, uint64_t seed) {
-  // The frames stack into one tall sky: night at the top, the core's glow at the bottom.
+  // The frames stack into one tall sky that repeats downward as the mech climbs, so its top
+  // and bottom meet: the core's glow at both ends, the deepest night in the middle, and the
+  // cloud banks and stars kept clear of the join.
   const int total = h * frames;
-  const Ramp CLIMB = {{0.0, Hex(0x04030A)}, {0.5, Hex(0x140E24)}, {0.85, Hex(0x261C3A)}, {1.0, Hex(0x2E2446)}};
+  const Ramp CLIMB = {{0.0, Hex(0x2E2446)}, {0.15, Hex(0x261C3A)}, {0.35, Hex(0x140E24)},
+                      {0.5, Hex(0x04030A)}, {0.65, Hex(0x140E24)}, {0.85, Hex(0x261C3A)},
+                      {1.0, Hex(0x2E2446)}};
   cairo_save(cr);
   SkyGradient(cr, 0, 0, w, total, CLIMB);
   Rng rng(seed);
-  Stars(cr, 0, 0, w, total * 0.7, 500, rng);
-  SeamlessClouds(cr, 0, int(total * 0.55), w, int(total * 0.45), 0.35, Hex(0x5A4A74), Hex(0x181028), 81);
-  for (int dx : {-w, 0, w}) Glow(cr, w / 2.0 + dx, total, total * 0.35, WithAlpha(ACID, 0.12));  // the core below
+  Stars(cr, 0, total * 0.2, w, total * 0.5, 500, rng);
+  SeamlessClouds(cr, 0, int(total * 0.62), w, int(total * 0.26), 0.35, Hex(0x5A4A74), Hex(0x181028), 81);
+  for (int dx : {-w, 0, w}) {
+    for (int y : {0, total}) Glow(cr, w / 2.0 + dx, y, total * 0.35, WithAlpha(ACID, 0.12));  // the core below
+  }
   cairo_restore(cr);
 }
 
