@@ -4,101 +4,40 @@
 // approach.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "stage/stage_map.h"
-#include "stage/stage_tables.h"
-#include "stage_compiler.h"
+#include "compiled_stage_sources.h"
 
 namespace {
 
 constexpr int FIRST = 35, LAST = 38;
 constexpr int CLASS1 = 64, CLASS2 = 128;
 
+using test::CellsOfType;
+using test::FloorRow;
+using test::HasExitZone;
+using test::IsFloor;
+using test::Open;
+using test::RequiredCount;
+
 class ArmadaEndSources : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = testing::TempDir() + "armada_end_sources_" + std::to_string(getpid());
-    std::filesystem::remove_all(dir_);
-    mapc::TileLayouts layouts;
-    std::string error;
-    ASSERT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &layouts, &error)) << error;
-    for (int stage = FIRST; stage <= LAST; ++stage) {
-      char path[256];
-      std::snprintf(path, sizeof path, "%s/content/stages/stage%02d.txt", GT_SOURCE_DIR, stage);
-      mapc::StageSource source;
-      mapc::CompiledStage compiled;
-      std::vector<std::string> errors;
-      bool ok = mapc::ReadStageSource(path, &source, &errors) && mapc::CompileStage(source, layouts, &compiled, &errors);
-      ASSERT_TRUE(ok && mapc::WriteCompiledStage(compiled, dir_, &error)) << "stage " << stage;
-      for (const std::string& e : errors) ADD_FAILURE() << e;
-      EXPECT_EQ(compiled.hasEasy, UsesEasyMap(stage, 0)) << "stage " << stage << ": a map_e.fmf exactly where the game reads one";
-    }
+    sources_.Compile("armada_end_sources", FIRST, LAST);
+    for (int stage = FIRST; stage <= LAST; ++stage) ASSERT_TRUE(sources_.Compiled(stage)) << "stage " << stage;
   }
-  static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+  static void TearDownTestSuite() { sources_.Remove(); }
+  static bool Load(int stage, int difficulty) { return sources_.Load(stage, difficulty); }
 
-  static bool Load(int stage, int difficulty) {
-    char folder[32];
-    std::snprintf(folder, sizeof folder, "/data_noenc/map/stage%02d/", stage);
-    std::string base = dir_ + folder;
-    std::string map = base + (UsesEasyMap(stage, difficulty) ? "map_e.fmf" : "map.fmf");
-    return LoadStageMapFiles((base + "mapbg.fmf").c_str(), map.c_str(), StageArea(stage));
-  }
-
-  static std::string dir_;
+  static test::CompiledStageSources sources_;
 };
 
-std::string ArmadaEndSources::dir_;
-
-bool IsFloor(int code) { return (code >= 1 && code <= 15) || (code >= 33 && code <= 47); }
-bool Open(int column, int row) { return stageMap.CollisionCodes[row][column] == 0; }
-
-std::vector<WaveCell> CellsOfType(int type) {
-  std::vector<WaveCell> cells;
-  for (const auto& group : stageMap.WaveCells) {
-    for (const WaveCell& cell : group) {
-      if (cell.column < 0) break;
-      if (stageMap.SpawnTypes[cell.row][cell.column] == type) cells.push_back(cell);
-    }
-  }
-  return cells;
-}
-
-int RequiredCount() {
-  int n = 0;
-  for (const auto& group : stageMap.WaveCells) {
-    for (const WaveCell& cell : group) {
-      if (cell.column < 0) break;
-      n += stageMap.CellAttributes[cell.row][cell.column] % 1000 >= 100;
-    }
-  }
-  return n;
-}
-
-// The first floor row at or below `row` in the column, or -1.
-int FloorRow(int column, int row) {
-  for (int r = row; r < stageMap.Height; ++r) {
-    if (IsFloor(stageMap.CollisionCodes[r][column])) return r;
-  }
-  return -1;
-}
-
-bool HasExitZone() { return stageMap.DirectedZone.right > stageMap.DirectedZone.left; }
+test::CompiledStageSources ArmadaEndSources::sources_;
 
 TEST_F(ArmadaEndSources, EachStageHasWhatItsMachineryNeeds) {
-  struct Need {
-    int stage;
-    const char* what;
-    std::function<void()> check;
-  };
-  const std::vector<Need> needs = {
+  const std::vector<test::StageNeed> needs = {
       {35, "the walker alone holds the stage, on a flat deck it can walk and stand on, off the bow to the right",
        [] {
          std::vector<WaveCell> walker = CellsOfType(CLASS2 + 24);
@@ -173,13 +112,7 @@ TEST_F(ArmadaEndSources, EachStageHasWhatItsMachineryNeeds) {
          EXPECT_FALSE(CellsOfType(CLASS1 + 33).empty()) << "the walkers the walls let out";
        }},
   };
-  for (const Need& need : needs) {
-    for (int difficulty : {0, 3}) {
-      SCOPED_TRACE("stage " + std::to_string(need.stage) + " difficulty " + std::to_string(difficulty) + ": " + need.what);
-      ASSERT_TRUE(Load(need.stage, difficulty));
-      need.check();
-    }
-  }
+  test::CheckStageNeeds(sources_, needs);
 }
 
 }  // namespace

@@ -2,78 +2,29 @@
 // difficulty loads and has what its stage's machinery and bosses need.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "stage/stage_map.h"
-#include "stage/stage_tables.h"
-#include "stage_compiler.h"
+#include "compiled_stage_sources.h"
 
 namespace {
 
 constexpr int FIRST_AREA_STAGES = 12;
 
+using test::CellsOfType;
+using test::HasExitZone;
+using test::IsFloor;
+
 class StageSources : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // Each test process compiles into its own folder: test runs happen side by side.
-    dir_ = testing::TempDir() + "stage_sources_" + std::to_string(getpid());
-    std::filesystem::remove_all(dir_);
-    mapc::TileLayouts layouts;
-    std::string error;
-    ASSERT_TRUE(mapc::LoadTileLayouts(std::string(GT_SOURCE_DIR) + "/content/tiles", &layouts, &error)) << error;
-    for (int stage = 1; stage <= FIRST_AREA_STAGES; ++stage) {
-      char path[256];
-      std::snprintf(path, sizeof path, "%s/content/stages/stage%02d.txt", GT_SOURCE_DIR, stage);
-      mapc::StageSource source;
-      mapc::CompiledStage compiled;
-      std::vector<std::string> errors;
-      bool ok = mapc::ReadStageSource(path, &source, &errors) && mapc::CompileStage(source, layouts, &compiled, &errors);
-      compiled_[stage] = ok && mapc::WriteCompiledStage(compiled, dir_, &error);
-      for (const std::string& e : errors) ADD_FAILURE() << e;
-      EXPECT_EQ(source.stage, stage) << path;
-      EXPECT_EQ(compiled.hasEasy, UsesEasyMap(stage, 0)) << "stage " << stage << ": a map_e.fmf exactly where the game reads one";
-    }
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+  static void SetUpTestSuite() { sources_.Compile("stage_sources", 1, FIRST_AREA_STAGES); }
+  static void TearDownTestSuite() { sources_.Remove(); }
+  static bool Load(int stage, int difficulty) { return sources_.Load(stage, difficulty); }
 
-  // Loads the maps the game reads for this stage on this difficulty.
-  static bool Load(int stage, int difficulty) {
-    char folder[32];
-    std::snprintf(folder, sizeof folder, "/data_noenc/map/stage%02d/", stage);
-    std::string base = dir_ + folder;
-    std::string backdrop = base + "mapbg.fmf";
-    std::string map = base + (UsesEasyMap(stage, difficulty) ? "map_e.fmf" : "map.fmf");
-    return LoadStageMapFiles(backdrop.c_str(), map.c_str(), StageArea(stage));
-  }
-
-  static std::string dir_;
-  static bool compiled_[FIRST_AREA_STAGES + 1];
+  static test::CompiledStageSources sources_;
 };
 
-std::string StageSources::dir_;
-bool StageSources::compiled_[FIRST_AREA_STAGES + 1];
-
-bool IsFloor(int code) { return (code >= 1 && code <= 15) || (code >= 33 && code <= 47); }
-
-// Every cell of a wave group whose enemy type is t.
-std::vector<WaveCell> CellsOfType(int type) {
-  std::vector<WaveCell> cells;
-  for (const auto& group : stageMap.WaveCells) {
-    for (const WaveCell& cell : group) {
-      if (cell.column < 0) break;
-      if (stageMap.SpawnTypes[cell.row][cell.column] == type) cells.push_back(cell);
-    }
-  }
-  return cells;
-}
-
-bool HasExitZone() { return stageMap.DirectedZone.right > stageMap.DirectedZone.left; }
+test::CompiledStageSources StageSources::sources_;
 
 // The exit lies beyond the gate: the player cannot reach it while the gate is shut.
 void ExpectExitBehindAGate() {
@@ -84,7 +35,7 @@ void ExpectExitBehindAGate() {
 
 TEST_F(StageSources, EveryMapOfEveryDifficultyLoads) {
   for (int stage = 1; stage <= FIRST_AREA_STAGES; ++stage) {
-    ASSERT_TRUE(compiled_[stage]) << "stage " << stage;
+    ASSERT_TRUE(sources_.Compiled(stage)) << "stage " << stage;
     for (int difficulty = 0; difficulty < 4; ++difficulty) {
       SCOPED_TRACE("stage " + std::to_string(stage) + " difficulty " + std::to_string(difficulty));
       ASSERT_TRUE(Load(stage, difficulty));
@@ -111,13 +62,7 @@ TEST_F(StageSources, EveryMapOfEveryDifficultyLoads) {
       bool bossStage = stage == 7 || stage == 11;
       EXPECT_EQ(HasExitZone(), !bossStage) << "boss stages end through their boss, the others through an exit zone";
       if (bossStage || stage == 9) {
-        bool requiredBoss = false;
-        for (const auto& group : stageMap.WaveCells) {
-          for (const WaveCell& cell : group) {
-            if (cell.column >= 0 && stageMap.CellAttributes[cell.row][cell.column] % 1000 >= 100) requiredBoss = true;
-          }
-        }
-        EXPECT_TRUE(requiredBoss) << "a required boss";
+        EXPECT_GT(test::RequiredCount(), 0) << "a required boss";
       }
     }
   }
@@ -125,12 +70,7 @@ TEST_F(StageSources, EveryMapOfEveryDifficultyLoads) {
 
 // The needs of the machinery and bosses of single stages, on the hardest and easiest map.
 TEST_F(StageSources, StagesHaveWhatTheirMachineryNeeds) {
-  struct Need {
-    int stage;
-    const char* what;
-    std::function<void()> check;
-  };
-  const Need needs[] = {
+  const std::vector<test::StageNeed> needs = {
       {3, "spawners inside the walls of the sealed hall, a locking gate and the exit behind it",
        [] {
          std::vector<WaveCell> spawners = CellsOfType(24);
@@ -206,13 +146,7 @@ TEST_F(StageSources, StagesHaveWhatTheirMachineryNeeds) {
          EXPECT_EQ(stageMap.DirectedZone.direction, 0);
        }},
   };
-  for (const Need& need : needs) {
-    for (int difficulty : {0, 3}) {
-      SCOPED_TRACE("stage " + std::to_string(need.stage) + " difficulty " + std::to_string(difficulty) + ": " + need.what);
-      ASSERT_TRUE(Load(need.stage, difficulty));
-      need.check();
-    }
-  }
+  test::CheckStageNeeds(sources_, needs);
 }
 
 }  // namespace
