@@ -34,12 +34,16 @@ struct Sheet {
     if (surface) tiles = (surface->w / TILE) * (surface->h / TILE);
   }
   ~Sheet() { SDL_FreeSurface(surface); }
+  // Row y of the sheet, as 0xAARRGGBB pixels.
+  const uint32_t* Row(int y) const {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+  }
   // The tile's pixels other than the magenta colour key and the see-through ones, as 0xRRGGBB.
   std::vector<uint32_t> Opaque(int index) const {
     std::vector<uint32_t> out;
     int x0 = (index % PER_ROW) * TILE, y0 = (index / PER_ROW) * TILE;
     for (int y = y0; y < y0 + TILE; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+      const uint32_t* row = Row(y);
       for (int x = x0; x < x0 + TILE; ++x) {
         uint32_t rgb = row[x] & 0xFFFFFF;
         if (rgb != 0xFF00FF && (row[x] >> 24) >= 128) out.push_back(rgb);
@@ -142,8 +146,7 @@ TEST(BackdropSheet, FarAndNearLayersStayDarkerThanTheGround) {
       double sum = 0;
       size_t count = 0;
       for (int y = 0; y < backdrop.surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(backdrop.surface->pixels) +
-                                                            y * backdrop.surface->pitch);
+        const uint32_t* row = backdrop.Row(y);
         for (int x = 0; x < backdrop.surface->w; ++x) {
           if ((row[x] & 0xFFFFFF) == 0xFF00FF) continue;
           sum += Luminance(row[x] & 0xFFFFFF);
@@ -168,7 +171,7 @@ TEST(BackdropSheet, FarPanoramasWrapWithoutASeam) {
     const int skyRows = s->h * 3 / 4;
     double excess = 0;
     for (int y = 0; y < skyRows; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      const uint32_t* row = backdrop.Row(y);
       auto step = [row](int a, int b) {
         int sum = 0;
         for (int shift : {0, 8, 16}) sum += std::abs(int(row[a] >> shift & 255) - int(row[b] >> shift & 255));
